@@ -1,0 +1,5 @@
+#include "game/GameRegistry.h"
+
+namespace nl {
+void registerGameBehaviours(ComponentRegistry&) {}
+} // namespace nl
