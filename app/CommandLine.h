@@ -1,0 +1,25 @@
+#pragma once
+// The command-line flags of the nightlatch executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace nl {
+
+struct CommandLine {
+    std::string scene;        // scene file to start; empty: the first registered scene
+    std::string settingsFile; // empty: NIGHTLATCH_SETTINGS or the user's config folder
+    std::string logFile;
+    std::string checkScene;   // lint this scene file and exit
+    uint64_t seed = 0;        // 0: seeded from the clock
+    bool headless = false;
+    int frames = -1;          // frames to run; -1: until quit
+    bool help = false;
+};
+
+/// Parses argv; on a bad flag or value returns nothing and sets `error` to a clear message.
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error);
+/// The --help text.
+std::string usage();
+
+} // namespace nl

@@ -1,0 +1,74 @@
+// The nightlatch executable: parses the flags, sets up the engine and runs the game loop.
+#include "app/CommandLine.h"
+#include "game/GameRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+
+#include <chrono>
+#include <iostream>
+
+using namespace nl;
+
+namespace {
+
+int checkScene(Engine& engine, const std::string& file) {
+    SceneLoader loader(engine);
+    auto scene = loader.load(file);
+    for (const auto& e : loader.errors())
+        std::cout << "error: " << e.message() << '\n';
+    if (!scene)
+        return 1;
+    for (const auto& unset : unsetReferences(*scene))
+        std::cout << file << ": unset reference: " << unset << '\n';
+    std::cout << file << ": ok\n";
+    return 0;
+}
+
+int runHeadless(Engine& engine, int frames) {
+    const float dt = 1.f / 60.f;
+    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i)
+        engine.frame(dt);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto cl = parseCommandLine(argc, argv, error);
+    if (!cl) {
+        std::cerr << "nightlatch: " << error << '\n';
+        return 2;
+    }
+    if (cl->help) {
+        std::cout << usage();
+        return 0;
+    }
+    EngineConfig config;
+    config.settingsPath = SettingsStore::resolvePath(cl->settingsFile);
+    config.logPath = cl->logFile;
+    config.contentDir = NL_CONTENT_DIR;
+    config.seed = cl->seed ? cl->seed
+                           : static_cast<uint64_t>(
+                                 std::chrono::steady_clock::now().time_since_epoch().count());
+    Engine engine(config);
+    registerGameBehaviours(engine.registry());
+    if (!cl->checkScene.empty())
+        return checkScene(engine, cl->checkScene);
+    if (!cl->headless) {
+        std::cerr << "nightlatch: the windowed front end is not built yet; use --headless\n";
+        return 2;
+    }
+    Scene* scene = cl->scene.empty() ? nullptr : engine.loadSceneFile(cl->scene);
+    if (!scene && cl->scene.empty() && engine.scenes().size() > 0) {
+        engine.loadScene(0);
+        engine.frame(0);
+        scene = engine.scene();
+    }
+    if (!scene) {
+        std::cerr << "nightlatch: no scene could be loaded\n";
+        return 1;
+    }
+    return runHeadless(engine, cl->frames);
+}

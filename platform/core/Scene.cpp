@@ -1,0 +1,374 @@
+#include "platform/core/Scene.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+namespace nl {
+namespace {
+
+// Gives every reference field its field name, for the missing-reference report.
+struct RefNamer : Reflector {
+    void visitField(const char* name, FieldRef ref) override { nameRefs(name, ref); }
+    static void nameRefs(const char* name, const FieldRef& ref) {
+        if (auto* r = std::get_if<RefBase*>(&ref.ptr))
+            (*r)->setFieldName(name);
+        else if (auto* l = std::get_if<ListRef>(&ref.ptr))
+            for (size_t i = 0; i < l->size(l->list); ++i)
+                nameRefs(name, l->at(l->list, i));
+    }
+};
+
+// Points references that named a part of the original at the same part of the copy.
+struct RefRemapper : Reflector {
+    const std::unordered_map<const SceneObject*, SceneObject*>& objects;
+    const std::unordered_map<const Component*, Component*>& components;
+    RefRemapper(const std::unordered_map<const SceneObject*, SceneObject*>& o,
+                const std::unordered_map<const Component*, Component*>& c)
+        : objects(o), components(c) {}
+    void visitField(const char*, FieldRef ref) override { remap(ref); }
+    void remap(const FieldRef& ref) {
+        if (auto* l = std::get_if<ListRef>(&ref.ptr)) {
+            for (size_t i = 0; i < l->size(l->list); ++i)
+                remap(l->at(l->list, i));
+            return;
+        }
+        auto* r = std::get_if<RefBase*>(&ref.ptr);
+        if (!r)
+            return;
+        if (Component* c = (*r)->component()) {
+            if (auto it = components.find(c); it != components.end())
+                (*r)->setComponent(it->second);
+        } else if (SceneObject* o = (*r)->object()) {
+            if (auto it = objects.find(o); it != objects.end())
+                (*r)->setObject(it->second);
+        }
+    }
+};
+
+} // namespace
+
+Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {
+    sequences_.setErrorHandler([this](Behaviour& b, const char* n, std::exception_ptr e) {
+        reportSequenceError(b, n, e);
+    });
+}
+
+Scene::~Scene() {
+    processRemovals(true);
+    systems_.clear();
+}
+
+SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
+    owned_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& o = *owned_.back();
+    o.parent_ = parent;
+    if (parent) {
+        o.isTemplate_ = parent->isTemplate_;
+        parent->children_.push_back(&o);
+    } else {
+        roots_.push_back(&o);
+    }
+    o.refreshActivation();
+    return o;
+}
+
+SceneObject& Scene::createTemplate(std::string name) {
+    owned_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& o = *owned_.back();
+    o.isTemplate_ = true;
+    templates_.push_back(&o);
+    return o;
+}
+
+static SceneObject* findActive(const std::vector<SceneObject*>& list, std::string_view name) {
+    for (SceneObject* o : list) {
+        if (!o->activeInHierarchy())
+            continue;
+        if (o->name() == name)
+            return o;
+        if (SceneObject* found = findActive(o->children(), name))
+            return found;
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::find(std::string_view name) const { return findActive(roots_, name); }
+
+SceneObject* Scene::findPath(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (SceneObject* root : roots_)
+        if (root->name() == first)
+            return slash == std::string_view::npos ? root : root->findChild(path.substr(slash + 1));
+    return nullptr;
+}
+
+SceneObject* Scene::findTemplate(std::string_view name) const {
+    for (SceneObject* t : templates_)
+        if (t->name() == name)
+            return t;
+    return nullptr;
+}
+
+static void collectTagged(const std::vector<SceneObject*>& list, std::string_view tag,
+                          std::vector<SceneObject*>& out) {
+    for (SceneObject* o : list) {
+        if (!o->activeInHierarchy())
+            continue;
+        if (o->compareTag(tag))
+            out.push_back(o);
+        collectTagged(o->children(), tag, out);
+    }
+}
+
+std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    collectTagged(roots_, tag, out);
+    return out;
+}
+
+// Builds the copy with activation held, so that no copied component goes live before every
+// reference of the copy points at the copy's own parts.
+SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent) {
+    holdActivation();
+    SceneObject& copy = copyTree(original, parent);
+    releaseActivation(&copy);
+    return copy;
+}
+
+SceneObject& Scene::spawn(const SceneObject& original, Vec3 position, Quat rotation,
+                          SceneObject* parent) {
+    holdActivation();
+    SceneObject& copy = copyTree(original, parent);
+    copy.setName(original.name() + "(Clone)");
+    copy.setPosition(position);
+    copy.setRotation(rotation);
+    releaseActivation(&copy);
+    return copy;
+}
+
+SceneObject& Scene::copyTree(const SceneObject& original, SceneObject* parent) {
+    std::unordered_map<const SceneObject*, SceneObject*> objects;
+    std::unordered_map<const Component*, Component*> components;
+    auto copyOne = [&](auto& self, const SceneObject& from, SceneObject* under) -> SceneObject& {
+        SceneObject& to = createObject(from.name(), under);
+        to.tag_ = from.tag_;
+        to.layer_ = from.layer_;
+        to.activeSelf_ = from.activeSelf_;
+        to.localPosition_ = from.localPosition_;
+        to.localRotation_ = from.localRotation_;
+        to.localScale_ = from.localScale_;
+        objects[&from] = &to;
+        for (auto& c : from.components_) {
+            auto cloned = engine_.registry().clone(*c);
+            if (!cloned) {
+                engine_.log().error("cannot copy " + c->className() + " on '" + from.path() +
+                                    "': the class is not registered");
+                continue;
+            }
+            components[c.get()] = &to.addComponent(std::move(cloned));
+        }
+        for (SceneObject* child : from.children_)
+            self(self, *child, &to);
+        return to;
+    };
+    SceneObject& root = copyOne(copyOne, original, parent);
+    RefRemapper remapper(objects, components);
+    for (auto& [from, to] : components)
+        to->reflect(remapper);
+    return root;
+}
+
+void Scene::releaseActivation(SceneObject* root) {
+    if (--activationHold_ > 0)
+        return;
+    if (root) {
+        root->refreshActivation();
+        return;
+    }
+    const std::vector<SceneObject*> roots = roots_;
+    for (SceneObject* r : roots)
+        r->refreshActivation();
+}
+
+void Scene::finishLoading() {
+    for (auto& s : systems_)
+        s->onSceneLoaded(*this);
+}
+
+void Scene::remove(SceneObject& object, float delay) {
+    removals_.push_back({object.id(), time_.time + std::max(0.f, delay)});
+}
+
+void Scene::onComponentAdded(Component& component) {
+    RefNamer namer;
+    component.reflect(namer);
+    if (auto* b = dynamic_cast<Behaviour*>(&component); b && !component.object().isTemplate())
+        behaviours_.push_back(b);
+}
+
+void Scene::onBehaviourLive(Behaviour& behaviour) {
+    if (!behaviour.started_)
+        pendingStarts_.push_back(&behaviour);
+}
+
+void Scene::setOrderShuffle(std::optional<uint64_t> seed) {
+    if (seed)
+        shuffle_.emplace(*seed);
+    else
+        shuffle_.reset();
+}
+
+std::vector<size_t> Scene::order(size_t count) {
+    std::vector<size_t> idx(count);
+    std::iota(idx.begin(), idx.end(), 0);
+    if (shuffle_)
+        std::shuffle(idx.begin(), idx.end(), *shuffle_);
+    return idx;
+}
+
+void Scene::frame(float seconds) {
+    const float real = std::clamp(seconds, 0.f, time_.maxDeltaTime);
+    time_.unscaledDeltaTime = real;
+    time_.deltaTime = real * time_.timeScale;
+    time_.unscaledTime += real;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+    for (auto& s : systems_)
+        s->beginFrame(*this);
+    runStarts();
+    runFixedSteps();
+    runStarts();
+    runUpdates(false);
+    sequences_.resumeDue(time_.time, time_.unscaledTime, time_.frameCount);
+    runUpdates(true);
+    processRemovals(false);
+    for (auto& s : systems_)
+        s->endFrame(*this);
+}
+
+void Scene::runFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    while (fixedAccumulator_ >= time_.fixedDeltaTime) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        for (auto& s : systems_)
+            s->fixedStep(*this, time_.fixedDeltaTime);
+    }
+}
+
+void Scene::runStarts() {
+    while (!pendingStarts_.empty()) {
+        std::vector<Behaviour*> batch;
+        batch.swap(pendingStarts_);
+        for (size_t i : order(batch.size())) {
+            Behaviour* b = batch[i];
+            if (b->started_ || !b->isActiveAndEnabled())
+                continue;
+            b->started_ = true;
+            guarded(*b, "start", [b] { b->start(); });
+        }
+    }
+}
+
+void Scene::runUpdates(bool late) {
+    const size_t count = behaviours_.size(); // those added now begin next frame
+    for (size_t i : order(count)) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->isActiveAndEnabled())
+            continue;
+        if (late)
+            guarded(*b, "lateUpdate", [b] { b->lateUpdate(); });
+        else
+            guarded(*b, "update", [b] { b->update(); });
+    }
+}
+
+void Scene::processRemovals(bool all) {
+    if (all) {
+        for (SceneObject* r : std::vector<SceneObject*>(roots_))
+            destroyTree(*r);
+        for (SceneObject* t : std::vector<SceneObject*>(templates_))
+            destroyTree(*t);
+    } else {
+        std::vector<Removal> due;
+        std::erase_if(removals_, [&](const Removal& r) {
+            if (r.at > time_.time)
+                return false;
+            due.push_back(r);
+            return true;
+        });
+        for (const Removal& r : due)
+            if (SceneObject* o = table_.get(r.id))
+                destroyTree(*o);
+    }
+    std::erase(behaviours_, nullptr);
+}
+
+void Scene::destroyTree(SceneObject& object) {
+    object.activeSelf_ = false;
+    object.refreshActivation();
+    for (SceneObject* child : std::vector<SceneObject*>(object.children_))
+        destroyTree(*child);
+    detach(object);
+    for (auto& c : object.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            sequences_.stopAll(*b);
+            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+            std::erase(pendingStarts_, b);
+        }
+    std::erase_if(owned_, [&](const std::unique_ptr<SceneObject>& o) { return o.get() == &object; });
+}
+
+void Scene::detach(SceneObject& object) {
+    auto& list = object.parent_ ? object.parent_->children_
+                                : (object.isTemplate_ ? templates_ : roots_);
+    std::erase(list, &object);
+    object.parent_ = nullptr;
+}
+
+template <class F> void Scene::forEachBehaviour(SceneObject& target, F&& fn) {
+    if (!target.activeInHierarchy())
+        return;
+    for (size_t i = 0; i < target.components_.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(target.components_[i].get()))
+            fn(*b);
+}
+
+void Scene::sendTriggerEnter(SceneObject& target, SceneObject& other) {
+    forEachBehaviour(target, [&](Behaviour& b) {
+        guarded(b, "onTriggerEnter", [&] { b.onTriggerEnter(other); });
+    });
+}
+
+void Scene::sendTriggerExit(SceneObject& target, SceneObject& other) {
+    forEachBehaviour(target, [&](Behaviour& b) {
+        guarded(b, "onTriggerExit", [&] { b.onTriggerExit(other); });
+    });
+}
+
+void Scene::sendCollisionEnter(SceneObject& target, SceneObject& other) {
+    forEachBehaviour(target, [&](Behaviour& b) {
+        guarded(b, "onCollisionEnter", [&] { b.onCollisionEnter(other); });
+    });
+}
+
+void Scene::reportMissing(const Component& component, const char* where, const std::string& field) {
+    const std::string message = component.className() + " on '" + component.object().path() +
+                                "': reference '" + field + "' is not set (in " + where + ")";
+    if (reported_.insert(message).second)
+        engine_.log().warning(message);
+}
+
+void Scene::reportSequenceError(Behaviour& owner, const char* name, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const MissingReference& e) {
+        reportMissing(owner, name, e.field());
+    }
+}
+
+} // namespace nl

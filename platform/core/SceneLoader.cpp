@@ -1,0 +1,384 @@
+#include "platform/core/SceneLoader.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/FieldJson.h"
+#include "platform/core/FieldTable.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace nl {
+
+using json = nlohmann::json;
+
+std::string LoadError::message() const {
+    std::string m = file;
+    if (line > 0)
+        m += ":" + std::to_string(line);
+    m += ": ";
+    if (!objectPath.empty())
+        m += "object '" + objectPath + "'";
+    if (!component.empty())
+        m += (objectPath.empty() ? "" : ", ") + component + (field.empty() ? "" : "." + field);
+    else if (!field.empty())
+        m += (objectPath.empty() ? "" : ", ") + std::string("field '") + field + "'";
+    if (!objectPath.empty() || !component.empty() || !field.empty())
+        m += ": ";
+    return m + what;
+}
+
+namespace {
+
+const std::set<std::string> kObjectKeys = {"name",   "tag",      "layer",      "active",
+                                           "position", "rotation", "scale",      "components",
+                                           "children", "template", "overrides"};
+const std::set<std::string> kOverrideKeys = {"name",     "tag",   "layer", "active",
+                                             "position", "rotation", "scale", "fields"};
+const std::set<std::string> kInstanceKeys = {"name",     "tag",      "layer", "active",  "position",
+                                             "rotation", "scale", "template", "overrides"};
+
+// Builds one scene from a parsed document, collecting every error.
+class Builder {
+public:
+    Builder(Engine& engine, Scene& scene, std::string file, std::vector<LoadError>& errors)
+        : engine_(engine), scene_(scene), file_(std::move(file)), errors_(errors) {}
+
+    void build(const json& doc) {
+        if (!doc.is_object()) {
+            fail({}, {}, {}, "the scene file must hold a JSON object");
+            return;
+        }
+        for (auto& [key, value] : doc.items())
+            if (key != "templates" && key != "objects")
+                fail({}, {}, {}, "unknown key \"" + key + "\" (expected \"templates\", \"objects\")");
+        if (doc.contains("templates"))
+            for (auto& [name, def] : doc["templates"].items())
+                templateDefs_[name] = &def;
+        for (auto& [name, def] : templateDefs_)
+            buildTemplate(name);
+        if (doc.contains("objects")) {
+            if (!doc["objects"].is_array())
+                fail({}, {}, {}, "\"objects\" must be a list");
+            else
+                for (const json& def : doc["objects"])
+                    buildObject(def, nullptr, nullptr);
+        }
+        resolvePending();
+    }
+
+private:
+    struct PendingRef {
+        RefBase* ref;
+        std::string target;
+        SceneObject* context;
+        LoadError where;
+    };
+
+    void fail(const std::string& path, const std::string& component, const std::string& field,
+              const std::string& what) {
+        errors_.push_back({file_, 0, path, component, field, what});
+    }
+
+    SceneObject* buildTemplate(const std::string& name) {
+        if (SceneObject* t = scene_.findTemplate(name))
+            return t;
+        auto def = templateDefs_.find(name);
+        if (def == templateDefs_.end())
+            return nullptr;
+        if (!building_.insert(name).second) {
+            fail("@" + name, {}, {}, "template uses itself");
+            return nullptr;
+        }
+        // Template references name only the template's own parts or other templates, so they
+        // are resolved as soon as it is built, before any copy of it is made.
+        std::vector<PendingRef> outer;
+        outer.swap(pending_);
+        SceneObject& root = scene_.createTemplate(name);
+        fillObject(*def->second, root, &root);
+        resolvePending();
+        pending_.swap(outer);
+        building_.erase(name);
+        return &root;
+    }
+
+    // `context` is the root that "./" paths start from (the enclosing template or instance).
+    void buildObject(const json& def, SceneObject* parent, SceneObject* context) {
+        const std::string where = (parent ? parent->path() + "/" : "") + def.value("name", "?");
+        if (!def.is_object()) {
+            fail(parent ? parent->path() : "", {}, {}, "an object must be a JSON object");
+            return;
+        }
+        if (def.contains("template")) {
+            buildInstance(def, parent, where);
+            return;
+        }
+        if (!def.contains("name") || !def["name"].is_string()) {
+            fail(where, {}, {}, "an object needs a \"name\" string");
+            return;
+        }
+        SceneObject& o = scene_.createObject(def["name"].get<std::string>(), parent);
+        fillObject(def, o, context ? context : nullptr);
+    }
+
+    void buildInstance(const json& def, SceneObject* parent, const std::string& where) {
+        const std::string name = def["template"].is_string() ? def["template"].get<std::string>() : "";
+        SceneObject* tmpl = buildTemplate(name);
+        if (!tmpl) {
+            fail(where, {}, {}, "unknown template \"" + name + "\"");
+            return;
+        }
+        SceneObject& o = scene_.instantiate(*tmpl, parent);
+        for (auto& [key, value] : def.items())
+            if (!kInstanceKeys.contains(key))
+                fail(where, {}, key, "not allowed on a template instance");
+        applyProperties(def, o);
+        if (def.contains("overrides"))
+            applyOverrides(def["overrides"], o);
+    }
+
+    void fillObject(const json& def, SceneObject& o, SceneObject* context) {
+        for (auto& [key, value] : def.items())
+            if (!kObjectKeys.contains(key))
+                fail(o.path(), {}, key, "unknown object key");
+        applyProperties(def, o);
+        if (def.contains("components"))
+            for (const json& c : def["components"])
+                addComponent(c, o, context);
+        if (def.contains("children"))
+            for (const json& child : def["children"])
+                buildObject(child, &o, context);
+    }
+
+    void applyProperties(const json& def, SceneObject& o) {
+        auto read = [&](const char* key, auto& value) {
+            if (!def.contains(key))
+                return false;
+            if (auto error = readValue(def[key], value)) {
+                fail(o.path(), {}, key, *error);
+                return false;
+            }
+            return true;
+        };
+        std::string s;
+        if (def.contains("name") && read("name", s))
+            o.setName(s);
+        if (read("tag", s))
+            o.setTag(s);
+        int layer = 0;
+        if (read("layer", layer)) {
+            if (layer < 0 || layer > 31)
+                fail(o.path(), {}, "layer", "must be 0 to 31");
+            o.setLayer(layer);
+        }
+        bool active = true;
+        if (read("active", active))
+            o.setActive(active);
+        Vec3 v{0};
+        if (read("position", v))
+            o.setLocalPosition(v);
+        Quat q{1, 0, 0, 0};
+        if (read("rotation", q))
+            o.setLocalRotation(q);
+        if (read("scale", v))
+            o.setLocalScale(v);
+    }
+
+    void addComponent(const json& def, SceneObject& o, SceneObject* context) {
+        if (!def.is_object() || !def.contains("type") || !def["type"].is_string()) {
+            fail(o.path(), {}, {}, "a component needs a \"type\" string");
+            return;
+        }
+        const std::string type = def["type"].get<std::string>();
+        auto component = engine_.registry().create(type);
+        if (!component) {
+            fail(o.path(), type, {}, "unknown component class");
+            return;
+        }
+        for (auto& [key, value] : def.items())
+            if (key != "type" && key != "enabled" && key != "fields")
+                fail(o.path(), type, key, "unknown component key");
+        if (def.contains("enabled"))
+            component->setEnabled(def["enabled"].is_boolean() && def["enabled"].get<bool>());
+        Component& c = o.addComponent(std::move(component));
+        if (def.contains("fields"))
+            applyFields(def["fields"], c, type, context ? context : &o);
+    }
+
+    void applyFields(const json& fields, Component& c, const std::string& type,
+                     SceneObject* context) {
+        if (!fields.is_object()) {
+            fail(c.object().path(), type, {}, "\"fields\" must be a JSON object");
+            return;
+        }
+        FieldTable table(c);
+        for (auto& [key, value] : fields.items()) {
+            const FieldRef* field = table.find(key);
+            if (!field) {
+                fail(c.object().path(), type, key, "unknown field");
+                continue;
+            }
+            std::vector<std::pair<RefBase*, std::string>> refs;
+            if (auto error = readField(value, *field, refs))
+                fail(c.object().path(), type, key, *error);
+            for (auto& [ref, target] : refs)
+                pending_.push_back({ref, target, context, {file_, 0, c.object().path(), type, key, {}}});
+        }
+    }
+
+    void applyOverrides(const json& overrides, SceneObject& instance) {
+        if (!overrides.is_object()) {
+            fail(instance.path(), {}, "overrides", "must be a JSON object of paths");
+            return;
+        }
+        for (auto& [path, def] : overrides.items()) {
+            SceneObject* target = path.empty() || path == "." ? &instance : instance.findChild(path);
+            if (!target || !def.is_object()) {
+                fail(instance.path(), {}, "overrides", "no child \"" + path + "\" in the template");
+                continue;
+            }
+            for (auto& [key, value] : def.items())
+                if (!kOverrideKeys.contains(key))
+                    fail(target->path(), {}, key, "unknown override key");
+            applyProperties(def, *target);
+            if (def.contains("fields"))
+                applyOverrideFields(def["fields"], *target, instance);
+        }
+    }
+
+    void applyOverrideFields(const json& perClass, SceneObject& target, SceneObject& instance) {
+        for (auto& [type, fields] : perClass.items()) {
+            if (Component* c = componentNamed(target, type))
+                applyFields(fields, *c, type, &instance);
+            else
+                fail(target.path(), type, {}, "the object has no such component");
+        }
+    }
+
+    Component* componentNamed(SceneObject& o, const std::string& type) {
+        for (auto& c : o.components()) {
+            const std::string* name = engine_.registry().nameOf(*c);
+            if ((name ? *name : c->className()) == type)
+                return c.get();
+        }
+        return nullptr;
+    }
+
+    void resolvePending() {
+        for (PendingRef& p : pending_)
+            if (auto error = resolve(p))
+                errors_.push_back({p.where.file, 0, p.where.objectPath, p.where.component,
+                                   p.where.field, *error});
+        pending_.clear();
+    }
+
+    std::optional<std::string> resolve(PendingRef& p) {
+        const size_t colon = p.target.find(':');
+        const std::string path = p.target.substr(0, colon);
+        const std::string type = colon == std::string::npos ? "" : p.target.substr(colon + 1);
+        SceneObject* o = findObject(path, p.context);
+        if (!o)
+            return "no object at \"" + path + "\"";
+        if (p.ref->isObjectRef()) {
+            if (!type.empty())
+                return "this field holds an object, not a component";
+            p.ref->setObject(o);
+            return std::nullopt;
+        }
+        for (auto& c : o->components())
+            if (p.ref->accepts(*c) && (type.empty() || componentNamed(*o, type) == c.get())) {
+                p.ref->setComponent(c.get());
+                return std::nullopt;
+            }
+        return "\"" + path + "\" has no component of the type this field holds" +
+               (type.empty() ? "" : " (" + type + ")");
+    }
+
+    SceneObject* findObject(const std::string& path, SceneObject* context) {
+        if (path == ".")
+            return context;
+        if (path.starts_with("./"))
+            return context ? context->findChild(path.substr(2)) : nullptr;
+        if (path.starts_with("@")) {
+            const size_t slash = path.find('/');
+            SceneObject* t = buildTemplate(path.substr(1, slash - 1));
+            return t && slash != std::string::npos ? t->findChild(path.substr(slash + 1)) : t;
+        }
+        if (context && context->isTemplate())
+            return nullptr; // templates may not name scene objects: set those in overrides
+        return scene_.findPath(path);
+    }
+
+    Engine& engine_;
+    Scene& scene_;
+    std::string file_;
+    std::vector<LoadError>& errors_;
+    std::map<std::string, const json*> templateDefs_;
+    std::set<std::string> building_;
+    std::vector<PendingRef> pending_;
+};
+
+int lineOf(const std::string& text, size_t byte) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(byte, text.size()), '\n'));
+}
+
+} // namespace
+
+std::unique_ptr<Scene> SceneLoader::load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        errors_.push_back({path, 0, {}, {}, {}, "cannot read the scene file"});
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return loadText(text.str(), path);
+}
+
+std::unique_ptr<Scene> SceneLoader::loadText(const std::string& text, const std::string& fileName) {
+    errors_.clear();
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        errors_.push_back({fileName, lineOf(text, e.byte), {}, {}, {}, e.what()});
+        return nullptr;
+    }
+    std::string name = fileName.substr(fileName.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
+    auto scene = engine_.createScene(name);
+    scene->holdActivation();
+    Builder(engine_, *scene, fileName, errors_).build(doc);
+    if (!errors_.empty())
+        return nullptr;
+    scene->releaseActivation();
+    scene->finishLoading();
+    return scene;
+}
+
+std::vector<std::string> unsetReferences(const Scene& scene) {
+    std::vector<std::string> out;
+    auto visit = [&](auto& self, const SceneObject& o) -> void {
+        for (auto& c : o.components()) {
+            FieldTable table(*c);
+            for (auto& [name, field] : table.fields())
+                forEachRef(field, [&](const RefBase& r, const std::string& suffix) {
+                    if (!r.isSet())
+                        out.push_back(o.path() + ": " + c->className() + "." + name + suffix);
+                });
+        }
+        for (const SceneObject* child : o.children())
+            self(self, *child);
+    };
+    for (const SceneObject* t : scene.templates())
+        visit(visit, *t);
+    for (const SceneObject* r : scene.roots())
+        visit(visit, *r);
+    return out;
+}
+
+} // namespace nl

@@ -1,0 +1,95 @@
+#include "platform/core/SequenceRunner.h"
+
+#include <algorithm>
+
+namespace nl {
+
+SequenceRunner::~SequenceRunner() {
+    for (Entry& e : entries_)
+        if (e.handle)
+            e.handle.destroy();
+}
+
+void SequenceRunner::start(Behaviour& owner, const char* name, Sequence sequence, double gameTime,
+                           double realTime, uint64_t frame) {
+    entries_.push_back(Entry{sequence.release(), &owner, name, 0, false, frame, false});
+    ++live_;
+    step(entries_.size() - 1, gameTime, realTime, frame);
+}
+
+// Resumes one sequence. The entry vector may grow while it runs (it may start others), so the
+// entry is looked up again by index afterwards.
+void SequenceRunner::step(size_t index, double gameTime, double realTime, uint64_t frame) {
+    Sequence::Handle h = entries_[index].handle;
+    entries_[index].executing = true;
+    h.resume();
+    Entry& e = entries_[index];
+    e.executing = false;
+    if (!e.handle) { // stopped while it ran
+        h.destroy();
+        return;
+    }
+    if (h.done()) {
+        std::exception_ptr error = h.promise().error;
+        Behaviour& owner = *e.owner;
+        const char* name = e.name;
+        finish(e);
+        if (error && onError_)
+            onError_(owner, name, error);
+        else if (error)
+            std::rethrow_exception(error);
+        return;
+    }
+    const WaitSeconds w = h.promise().pending;
+    e.unscaled = w.unscaled;
+    e.wakeAt = (w.unscaled ? realTime : gameTime) + w.seconds;
+    e.suspendedFrame = frame;
+}
+
+void SequenceRunner::finish(Entry& e) {
+    e.handle.destroy();
+    e.handle = {};
+    --live_;
+}
+
+template <class Pred> void SequenceRunner::stopWhere(Pred pred) {
+    for (Entry& e : entries_)
+        if (e.handle && pred(e)) {
+            Sequence::Handle h = e.handle;
+            const bool executing = e.executing;
+            e.handle = {};
+            --live_;
+            if (!executing) // a running one is destroyed once it suspends
+                h.destroy();
+        }
+}
+
+void SequenceRunner::stop(const Behaviour& owner, std::string_view name) {
+    stopWhere([&](const Entry& e) { return e.owner == &owner && name == e.name; });
+}
+
+void SequenceRunner::stopAll(const Behaviour& owner) {
+    stopWhere([&](const Entry& e) { return e.owner == &owner; });
+}
+
+void SequenceRunner::resumeDue(double gameTime, double realTime, uint64_t frame) {
+    const size_t count = entries_.size(); // those started during this pass wait for the next
+    for (size_t i = 0; i < count; ++i) {
+        const Entry& e = entries_[i];
+        if (!e.handle || e.executing || e.suspendedFrame >= frame)
+            continue;
+        if ((e.unscaled ? realTime : gameTime) >= e.wakeAt)
+            step(i, gameTime, realTime, frame);
+    }
+    std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+size_t SequenceRunner::running() const { return live_; }
+
+size_t SequenceRunner::running(const Behaviour& owner, std::string_view name) const {
+    return std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.handle && e.owner == &owner && name == e.name;
+    });
+}
+
+} // namespace nl

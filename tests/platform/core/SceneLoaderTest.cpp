@@ -1,0 +1,157 @@
+#include "platform/core/Behaviour.h"
+#include "platform/core/SceneLoader.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace nl {
+namespace {
+
+struct Hinge : Behaviour {
+    float speed = 1;
+    int count = 0;
+    bool locked = false;
+    std::string label;
+    Vec3 axis{0, 1, 0};
+    Color tint;
+    LayerMask mask{256};
+    std::vector<float> steps;
+    void reflect(Reflector& r) override {
+        r.field("speed", speed);
+        r.field("count", count);
+        r.field("locked", locked);
+        r.field("label", label);
+        r.field("axis", axis);
+        r.field("tint", tint);
+        r.field("mask", mask);
+        r.field("steps", steps);
+    }
+};
+
+struct DoorScript : Behaviour {
+    Ref<SceneObject> leaf;
+    Ref<Hinge> hinge;
+    Ref<SceneObject> player;
+    std::vector<Ref<SceneObject>> extras;
+    void reflect(Reflector& r) override {
+        r.field("leaf", leaf);
+        r.field("hinge", hinge);
+        r.field("player", player);
+        r.field("extras", extras);
+    }
+};
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    SceneLoaderTest() : loader(t.engine) {
+        t.engine.registry().add<Hinge>("Hinge");
+        t.engine.registry().add<DoorScript>("DoorScript");
+    }
+    std::unique_ptr<Scene> load(const std::string& text) { return loader.loadText(text, "room.json"); }
+    std::string firstError() const {
+        return loader.errors().empty() ? "" : loader.errors().front().message();
+    }
+
+    test::TestEngine t;
+    SceneLoader loader;
+};
+
+const char* kHouse = R"({
+  "templates": {
+    "Door": {
+      "name": "Door", "tag": "DoorActivator", "layer": 8,
+      "components": [{"type": "DoorScript", "fields": {"leaf": "./Leaf", "hinge": "./Leaf:Hinge"}}],
+      "children": [{"name": "Leaf", "components": [{"type": "Hinge", "fields": {"speed": 2}}]}]
+    }
+  },
+  "objects": [
+    {"name": "Player", "tag": "Player", "position": [1, 0, 2]},
+    {"name": "House", "children": [
+      {"template": "Door", "name": "Door1", "position": [3, 0, 0]},
+      {"template": "Door", "name": "Door2", "rotation": [0, 90, 0],
+       "overrides": {".": {"fields": {"DoorScript": {"player": "Player", "extras": ["House/Door1", null]}}},
+                     "Leaf": {"active": false, "fields": {"Hinge": {
+                        "speed": 4.5, "count": 3, "locked": true, "label": "creak", "axis": [1, 0, 0],
+                        "tint": "#ff000080", "mask": [0, 8], "steps": [1, 2.5]}}}}}
+    ]}
+  ]
+})";
+
+TEST_F(SceneLoaderTest, BuildsObjectsTemplatesOverridesAndReferences) {
+    auto scene = load(kHouse);
+    ASSERT_TRUE(scene) << firstError();
+    SceneObject* d1 = scene->findPath("House/Door1");
+    SceneObject* d2 = scene->findPath("House/Door2");
+    ASSERT_TRUE(d1 && d2);
+    EXPECT_EQ(d1->tag(), "DoorActivator");
+    EXPECT_EQ(d1->layer(), 8);
+    EXPECT_FLOAT_EQ(d1->position().x, 3);
+    auto* script = d2->get<DoorScript>();
+    EXPECT_EQ(script->leaf.get(), d2->findChild("Leaf")) << "./ paths name the instance's own parts";
+    EXPECT_EQ(script->hinge.get(), d2->findChild("Leaf")->get<Hinge>());
+    EXPECT_EQ(script->player.get(), scene->findPath("Player"));
+    ASSERT_EQ(script->extras.size(), 2u);
+    EXPECT_EQ(script->extras[0].get(), d1);
+    EXPECT_FALSE(script->extras[1].isSet());
+    EXPECT_EQ(d1->get<DoorScript>()->player.get(), nullptr);
+    const Hinge& h = *d2->findChild("Leaf")->get<Hinge>();
+    EXPECT_FALSE(d2->findChild("Leaf")->activeSelf());
+    EXPECT_FLOAT_EQ(h.speed, 4.5f);
+    EXPECT_EQ(h.count, 3);
+    EXPECT_TRUE(h.locked);
+    EXPECT_EQ(h.label, "creak");
+    EXPECT_EQ(h.axis, (Vec3{1, 0, 0}));
+    EXPECT_FLOAT_EQ(h.tint.a, 128 / 255.f);
+    EXPECT_EQ(h.mask.bits, 0x101u);
+    EXPECT_EQ(h.steps, (std::vector<float>{1, 2.5f}));
+    EXPECT_FLOAT_EQ(d1->findChild("Leaf")->get<Hinge>()->speed, 2) << "overrides touch one instance";
+}
+
+TEST_F(SceneLoaderTest, ListsUnsetReferencesPerBehaviour) {
+    auto scene = load(kHouse);
+    ASSERT_TRUE(scene) << firstError();
+    const auto unset = unsetReferences(*scene);
+    EXPECT_NE(std::find(unset.begin(), unset.end(), "House/Door1: DoorScript.player"), unset.end());
+    EXPECT_NE(std::find(unset.begin(), unset.end(), "House/Door2: DoorScript.extras[1]"), unset.end());
+    EXPECT_EQ(std::find(unset.begin(), unset.end(), "House/Door2: DoorScript.player"), unset.end());
+}
+
+struct BadCase {
+    const char* text;
+    const char* expected;
+};
+
+class SceneLoaderErrors : public SceneLoaderTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(SceneLoaderErrors, NameTheFileObjectAndField) {
+    EXPECT_FALSE(load(GetParam().text));
+    EXPECT_NE(firstError().find(GetParam().expected), std::string::npos) << firstError();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, SceneLoaderErrors,
+    ::testing::Values(
+        BadCase{"{\n\"objects\": [\n{\"name\": \"A\",}\n]}", "room.json:3:"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                "room.json: object 'A', Nope: unknown component class"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"sped": 1}}]}]})",
+                "object 'A', Hinge.sped: unknown field"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"speed": "fast"}}]}]})",
+                "object 'A', Hinge.speed: expected a number"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"steps": [1, "x"]}}]}]})",
+                "Hinge.steps: element 1: expected a number"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "DoorScript", "fields": {"leaf": "Gone/Leaf"}}]}]})",
+                "object 'A', DoorScript.leaf: no object at \"Gone/Leaf\""},
+        BadCase{R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "DoorScript", "fields": {"hinge": "A"}}]}]})",
+                "DoorScript.hinge: \"A\" has no component of the type this field holds"},
+        BadCase{R"({"objects": [{"template": "Missing", "name": "X"}]})", "unknown template \"Missing\""},
+        BadCase{R"({"objects": [{"name": "A", "layer": 40}]})", "object 'A', field 'layer': must be 0 to 31"},
+        BadCase{R"({"objets": []})", "unknown key \"objets\""}));
+
+TEST_F(SceneLoaderTest, AMissingFileIsAnErrorNotACrash) {
+    EXPECT_FALSE(loader.load("/nonexistent/room.json"));
+    EXPECT_NE(firstError().find("/nonexistent/room.json: cannot read"), std::string::npos);
+}
+
+} // namespace
+} // namespace nl

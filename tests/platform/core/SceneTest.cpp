@@ -1,0 +1,218 @@
+#include "platform/core/Behaviour.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/epsilon.hpp>
+
+namespace nl {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// Records its lifecycle calls into a shared trace.
+struct Recorder : Behaviour {
+    Trace* trace = nullptr;
+    std::string label = "r";
+    int starts = 0, updates = 0;
+    void start() override {
+        ++starts;
+        if (trace)
+            trace->push_back(label + ".start");
+    }
+    void update() override {
+        ++updates;
+        if (trace)
+            trace->push_back(label + ".update");
+    }
+    void lateUpdate() override {
+        if (trace)
+            trace->push_back(label + ".late");
+    }
+};
+
+// A template part whose references point into its own template.
+struct Linked : Behaviour {
+    Ref<SceneObject> part;
+    Ref<Linked> peer;
+    std::vector<Ref<SceneObject>> parts;
+    float speed = 1;
+    void reflect(Reflector& r) override {
+        r.field("part", part);
+        r.field("peer", peer);
+        r.field("parts", parts);
+        r.field("speed", speed);
+    }
+};
+
+// Uses a reference in the middle of its update.
+struct HalfDone : Behaviour {
+    Ref<SceneObject> door;
+    int before = 0, after = 0;
+    void update() override {
+        ++before;
+        door->setActive(false);
+        ++after;
+    }
+    void reflect(Reflector& r) override { r.field("door", door); }
+};
+
+struct PhaseSystem : SceneSystem {
+    Trace* trace;
+    explicit PhaseSystem(Trace* t) : trace(t) {}
+    void beginFrame(Scene&) override { trace->push_back("input"); }
+    void fixedStep(Scene&, float) override { trace->push_back("fixed"); }
+    void endFrame(Scene&) override { trace->push_back("end"); }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    SceneTest() : scene(t.scene()) { t.engine.registry().add<Linked>("Linked"); }
+    test::TestEngine t;
+    Scene& scene;
+};
+
+TEST_F(SceneTest, StartRunsOnceBeforeTheFirstUpdateAndOnlyOnceEnabledOnAnActiveObject) {
+    SceneObject& a = scene.createObject("a");
+    Recorder& r = a.add<Recorder>();
+    r.setEnabled(false);
+    t.frames(2);
+    EXPECT_EQ(r.starts, 0);
+    a.setActive(false);
+    r.setEnabled(true);
+    t.frames(2);
+    EXPECT_EQ(r.starts, 0) << "an inactive object starts nothing";
+    a.setActive(true);
+    t.frames(3);
+    r.setEnabled(false);
+    r.setEnabled(true);
+    t.frames(1);
+    EXPECT_EQ(r.starts, 1);
+    EXPECT_EQ(r.updates, 4);
+}
+
+TEST_F(SceneTest, FrameRunsInputFixedStepsUpdatesSequencesLateUpdatesThenRemovals) {
+    Trace trace;
+    scene.addSystem<PhaseSystem>(&trace);
+    SceneObject& a = scene.createObject("a");
+    Recorder& r = a.add<Recorder>();
+    r.trace = &trace;
+    t.frames(1, 0.05f);
+    EXPECT_EQ(trace, (Trace{"input", "r.start", "fixed", "fixed", "r.update", "r.late", "end"}));
+}
+
+TEST_F(SceneTest, AHitchIsCappedAndTimeScaleScalesGameTime) {
+    t.frames(1, 5.0f);
+    EXPECT_FLOAT_EQ(scene.time().deltaTime, scene.time().maxDeltaTime);
+    scene.time().timeScale = 0.5f;
+    t.frames(1, 0.05f);
+    EXPECT_FLOAT_EQ(scene.time().deltaTime, 0.025f);
+    EXPECT_FLOAT_EQ(scene.time().unscaledDeltaTime, 0.05f);
+}
+
+TEST_F(SceneTest, ShuffledOrderStillStartsEveryBehaviourBeforeItsUpdate) {
+    Trace trace;
+    std::set<std::string> firstStarters;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        trace.clear();
+        Scene& s = t.scene();
+        s.setOrderShuffle(seed);
+        for (const char* label : {"x", "y", "z"}) {
+            Recorder& r = s.createObject(label).add<Recorder>();
+            r.trace = &trace;
+            r.label = label;
+        }
+        t.frames(1);
+        firstStarters.insert(trace.front());
+        for (const char* label : {"x", "y", "z"}) {
+            auto start = std::find(trace.begin(), trace.end(), std::string(label) + ".start");
+            auto update = std::find(trace.begin(), trace.end(), std::string(label) + ".update");
+            EXPECT_LT(start, update);
+        }
+    }
+    EXPECT_GT(firstStarters.size(), 1u) << "the shuffle must change the order";
+}
+
+TEST_F(SceneTest, RemovalHappensAtTheEndOfTheFrameOrAfterADelay) {
+    SceneObject& doomed = scene.createObject("doomed");
+    Ref<SceneObject> ref(&doomed);
+    scene.remove(doomed);
+    EXPECT_EQ(scene.find("doomed"), &doomed) << "still there until the frame ends";
+    t.frames(1);
+    EXPECT_FALSE(ref.isSet());
+    EXPECT_EQ(scene.find("doomed"), nullptr);
+
+    SceneObject& later = scene.createObject("later");
+    Ref<SceneObject> laterRef(&later);
+    scene.remove(later, 1.0f);
+    t.frames(49);
+    EXPECT_TRUE(laterRef.isSet());
+    t.frames(2);
+    EXPECT_FALSE(laterRef.isSet());
+}
+
+TEST_F(SceneTest, FindReturnsTheFirstActiveObjectByName) {
+    SceneObject& off = scene.createObject("Player");
+    off.setActive(false);
+    SceneObject& parent = scene.createObject("Room");
+    SceneObject& nested = scene.createObject("Player", &parent);
+    scene.createObject("Player");
+    EXPECT_EQ(scene.find("Player"), &nested);
+    parent.setActive(false);
+    EXPECT_NE(scene.find("Player"), &nested);
+    EXPECT_EQ(scene.find("Nobody"), nullptr);
+}
+
+TEST_F(SceneTest, SpawnCopiesComponentsAndChildrenAndPointsInternalReferencesAtTheCopy) {
+    SceneObject& tmpl = scene.createTemplate("Door");
+    SceneObject& hinge = scene.createObject("Hinge", &tmpl);
+    SceneObject& outside = scene.createObject("Outside");
+    Linked& root = tmpl.add<Linked>();
+    Linked& inner = hinge.add<Linked>();
+    root.part.set(&hinge);
+    root.peer.set(&inner);
+    root.parts = {Ref<SceneObject>(&hinge), Ref<SceneObject>(&outside)};
+    root.speed = 3;
+    tmpl.setTag("DoorActivator");
+
+    SceneObject& copy = scene.spawn(tmpl, {1, 2, 3}, quatFromEulerDegrees({0, 90, 0}));
+    EXPECT_EQ(copy.name(), "Door(Clone)");
+    EXPECT_EQ(copy.tag(), "DoorActivator");
+    EXPECT_TRUE(copy.activeInHierarchy());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(copy.position(), Vec3{1, 2, 3}, 1e-5f)));
+    SceneObject* copyHinge = copy.findChild("Hinge");
+    ASSERT_NE(copyHinge, nullptr);
+    Linked* copied = copy.get<Linked>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->speed, 3);
+    EXPECT_EQ(copied->part.get(), copyHinge);
+    EXPECT_EQ(copied->peer.get(), copyHinge->get<Linked>());
+    EXPECT_EQ(copied->parts[0].get(), copyHinge);
+    EXPECT_EQ(copied->parts[1].get(), &outside) << "references outside the template stay";
+    EXPECT_EQ(root.part.get(), &hinge) << "the template is untouched";
+    EXPECT_FALSE(tmpl.activeInHierarchy());
+    EXPECT_EQ(scene.find("Door"), nullptr) << "templates are not scene objects";
+}
+
+TEST_F(SceneTest, AMissingReferenceEndsTheStepAndIsLoggedOncePerPlace) {
+    SceneObject& o = scene.createObject("Guard");
+    HalfDone& h = o.add<HalfDone>();
+    t.frames(5);
+    EXPECT_EQ(h.before, 5);
+    EXPECT_EQ(h.after, 0);
+    EXPECT_EQ(t.logged("HalfDone on 'Guard': reference 'door' is not set (in update)"), 1);
+}
+
+TEST_F(SceneTest, WorldPlacementFollowsTheParent) {
+    SceneObject& parent = scene.createObject("p");
+    parent.setPosition({10, 0, 0});
+    parent.setRotation(quatFromEulerDegrees({0, 90, 0}));
+    SceneObject& child = scene.createObject("c", &parent);
+    child.setLocalPosition({0, 0, 1});
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(child.position(), Vec3{11, 0, 0}, 1e-5f)));
+    child.setPosition({10, 5, 0});
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(child.localPosition(), Vec3{0, 5, 0}, 1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(child.forward(), Vec3{1, 0, 0}, 1e-5f)));
+}
+
+} // namespace
+} // namespace nl
