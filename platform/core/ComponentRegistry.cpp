@@ -1,6 +1,6 @@
 #include "platform/core/ComponentRegistry.h"
 
-#include "platform/core/Ref.h"
+#include "platform/core/FieldTable.h"
 
 namespace nl {
 namespace {
@@ -21,6 +21,10 @@ void copyField(const FieldRef& from, const FieldRef& to) {
                 dst.resize(dst.list, n);
                 for (size_t i = 0; i < n; ++i)
                     copyField(src.at(src.list, i), dst.at(dst.list, i));
+            } else if constexpr (std::is_same_v<P, StructRef>) {
+                FieldTable srcFields(src), dstFields(dst);
+                for (size_t i = 0; i < srcFields.fields().size(); ++i)
+                    copyField(srcFields.fields()[i].second, dstFields.fields()[i].second);
             } else if constexpr (std::is_same_v<P, RefBase*>) {
                 dst->assign(*src);
             } else {

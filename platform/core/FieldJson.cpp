@@ -1,6 +1,6 @@
 #include "platform/core/FieldJson.h"
 
-#include "platform/core/Ref.h"
+#include "platform/core/FieldTable.h"
 
 #include <cmath>
 #include <limits>
@@ -127,6 +127,18 @@ std::optional<std::string> readField(const json& j, const FieldRef& field,
                     return "expected a reference (an object path string) or null";
                 if (!j.get<std::string>().empty())
                     refs.emplace_back(ptr, j.get<std::string>());
+                return std::nullopt;
+            } else if constexpr (std::is_same_v<P, StructRef>) {
+                if (!j.is_object())
+                    return "expected a JSON object of fields";
+                FieldTable table(ptr);
+                for (auto& [key, value] : j.items()) {
+                    const FieldRef* sub = table.find(key);
+                    if (!sub)
+                        return "unknown field \"" + key + "\"";
+                    if (auto e = readField(value, *sub, refs))
+                        return key + ": " + *e;
+                }
                 return std::nullopt;
             } else if constexpr (std::is_same_v<P, ListRef>) {
                 if (!j.is_array())

@@ -12,6 +12,7 @@
 namespace nl {
 
 class Behaviour;
+class Reflector;
 class RefBase;
 class Sequence;
 template <class T> class Ref;
@@ -25,9 +26,16 @@ struct ListRef {
     FieldRef (*at)(void* list, size_t index);
 };
 
+/// A nested group of fields: any struct with a `void reflect(Reflector&)` member.
+struct StructRef {
+    void* object;
+    void (*reflect)(void* object, Reflector& r);
+};
+
 /// A pointer to one field of a component, tagged with its type.
 struct FieldRef {
-    std::variant<float*, int*, bool*, std::string*, Vec3*, Quat*, Color*, LayerMask*, RefBase*, ListRef>
+    std::variant<float*, int*, bool*, std::string*, Vec3*, Quat*, Color*, LayerMask*, RefBase*,
+                 ListRef, StructRef>
         ptr;
 };
 
@@ -36,6 +44,9 @@ template <class T> FieldRef makeFieldRef(T& value);
 namespace detail {
 template <class T> struct IsVector : std::false_type {};
 template <class E> struct IsVector<std::vector<E>> : std::true_type {};
+
+template <class T>
+concept Reflectable = requires(T& t, Reflector& r) { t.reflect(r); };
 
 template <class V> ListRef makeListRef(V& v) {
     return ListRef{
@@ -50,6 +61,8 @@ template <class T> FieldRef makeFieldRef(T& value) {
         return FieldRef{static_cast<RefBase*>(&value)};
     else if constexpr (detail::IsVector<T>::value)
         return FieldRef{detail::makeListRef(value)};
+    else if constexpr (detail::Reflectable<T>)
+        return FieldRef{StructRef{&value, [](void* o, Reflector& r) { static_cast<T*>(o)->reflect(r); }}};
     else
         return FieldRef{&value};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldTable.h"
 
 #include <algorithm>
 #include <numeric>
@@ -12,13 +13,8 @@ namespace {
 
 // Gives every reference field its field name, for the missing-reference report.
 struct RefNamer : Reflector {
-    void visitField(const char* name, FieldRef ref) override { nameRefs(name, ref); }
-    static void nameRefs(const char* name, const FieldRef& ref) {
-        if (auto* r = std::get_if<RefBase*>(&ref.ptr))
-            (*r)->setFieldName(name);
-        else if (auto* l = std::get_if<ListRef>(&ref.ptr))
-            for (size_t i = 0; i < l->size(l->list); ++i)
-                nameRefs(name, l->at(l->list, i));
+    void visitField(const char* name, FieldRef ref) override {
+        forEachRef(ref, [name](RefBase& r, const std::string&) { r.setFieldName(name); });
     }
 };
 
@@ -29,22 +25,16 @@ struct RefRemapper : Reflector {
     RefRemapper(const std::unordered_map<const SceneObject*, SceneObject*>& o,
                 const std::unordered_map<const Component*, Component*>& c)
         : objects(o), components(c) {}
-    void visitField(const char*, FieldRef ref) override { remap(ref); }
-    void remap(const FieldRef& ref) {
-        if (auto* l = std::get_if<ListRef>(&ref.ptr)) {
-            for (size_t i = 0; i < l->size(l->list); ++i)
-                remap(l->at(l->list, i));
-            return;
-        }
-        auto* r = std::get_if<RefBase*>(&ref.ptr);
-        if (!r)
-            return;
-        if (Component* c = (*r)->component()) {
+    void visitField(const char*, FieldRef ref) override {
+        forEachRef(ref, [this](RefBase& r, const std::string&) { remap(r); });
+    }
+    void remap(RefBase& r) {
+        if (Component* c = r.component()) {
             if (auto it = components.find(c); it != components.end())
-                (*r)->setComponent(it->second);
-        } else if (SceneObject* o = (*r)->object()) {
+                r.setComponent(it->second);
+        } else if (SceneObject* o = r.object()) {
             if (auto it = objects.find(o); it != objects.end())
-                (*r)->setObject(it->second);
+                r.setObject(it->second);
         }
     }
 };

@@ -1,0 +1,338 @@
+#include "platform/core/SettingsStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace nl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Floats are held as float, not double, so the file shows the shortest text that reads back
+// to the very same float ("0.15", not "0.15000000596046448").
+using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, float>;
+
+constexpr int kFormatVersion = 1;
+
+std::string errnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+ReadStatus readFile(const std::string& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // ENOTDIR: a component of the path is a file, so this file cannot exist either.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return ReadStatus::Missing;
+        error = errnoText(errno);
+        return ReadStatus::Failed;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = errnoText(errno);
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
+std::string writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return "write failed: " + errnoText(errno);
+        done += static_cast<size_t>(n);
+    }
+    return {};
+}
+
+std::string syncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return "cannot open directory " + dir.string() + ": " + errnoText(errno);
+    const bool synced = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    return synced ? std::string() : "fsync of directory " + dir.string() + " failed: " + errnoText(err);
+}
+
+// Replaces `path` by a file holding `text` so that a crash leaves either the old or the new file.
+// Returns an empty string on success, else what went wrong.
+std::string writeFileAtomically(const std::string& path, const std::string& text) {
+    const fs::path target(path);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec)
+        return "cannot create directory " + dir.string() + ": " + ec.message();
+    std::string temp = path + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return "cannot create a temporary file in " + dir.string() + ": " + errnoText(errno);
+    std::string error = writeAll(fd, text);
+    if (error.empty() && ::fsync(fd) != 0)
+        error = "fsync failed: " + errnoText(errno);
+    if (::close(fd) != 0 && error.empty())
+        error = "close failed: " + errnoText(errno);
+    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0)
+        error = "rename failed: " + errnoText(errno);
+    if (!error.empty()) {
+        ::unlink(temp.c_str());
+        return error;
+    }
+    return syncDirectory(dir);
+}
+
+// A write killed between creating its temporary file and renaming it leaves that file behind.
+void removeStaleTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp.";
+    std::error_code ec;
+    fs::directory_iterator entries(target.has_parent_path() ? target.parent_path() : fs::path("."), ec);
+    for (; !ec && entries != fs::directory_iterator(); entries.increment(ec))
+        if (entries->path().filename().string().starts_with(prefix))
+            fs::remove(entries->path(), ec);
+}
+
+// "<file>.corrupt", or "<file>.corrupt.N" when earlier backups exist, so none is overwritten.
+std::string freeBackupPath(const std::string& path) {
+    std::string candidate = path + ".corrupt";
+    struct stat st {};
+    for (int n = 1; n < 100 && ::lstat(candidate.c_str(), &st) == 0; ++n)
+        candidate = path + ".corrupt." + std::to_string(n);
+    return candidate;
+}
+
+// Why an entry under "ints" is unusable; empty when it is fine.
+std::string intProblem(const Json& v) {
+    if (!v.is_number_integer())
+        return "not an integer";
+    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > INT_MAX
+                               : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
+        return "outside the int range";
+    return {};
+}
+
+// Why an entry under "floats" is unusable; empty when it is fine. Whole numbers are accepted.
+std::string floatProblem(const Json& v) {
+    if (!v.is_number())
+        return "not a number";
+    if (!std::isfinite(v.get<float>()))
+        return "outside the float range";
+    return {};
+}
+
+struct ParseResult {
+    SettingsValues values;
+    std::vector<std::string> dropped; // one description per unusable entry
+    std::string fatal;                // why nothing of the file can be used; empty if usable
+};
+
+void readSection(const Json& doc, const std::string& name, ParseResult& out) {
+    const auto section = doc.find(name);
+    if (section == doc.end())
+        return;
+    if (!section->is_object()) {
+        out.fatal = inQuotes(name) + " is not an object";
+        return;
+    }
+    const bool ints = name == "ints";
+    for (const auto& [key, v] : section->items()) {
+        const std::string problem = ints ? intProblem(v) : floatProblem(v);
+        const std::string where = inQuotes(key) + " under " + inQuotes(name);
+        if (!problem.empty())
+            out.dropped.push_back(where + " (" + problem + ")");
+        else if (!out.values.emplace(key, ints ? SettingsValue(v.get<int>()) : SettingsValue(v.get<float>())).second)
+            out.dropped.push_back(where + " (the key is also an integer)");
+    }
+}
+
+ParseResult parseSettings(const std::string& text) {
+    ParseResult out;
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded())
+        out.fatal = text.empty() ? "the file is empty" : "not valid JSON";
+    else if (!doc.is_object())
+        out.fatal = "the top level is not an object";
+    else if (!doc.contains("version") || doc["version"] != kFormatVersion)
+        out.fatal = "\"version\" is missing or not " + std::to_string(kFormatVersion);
+    if (!out.fatal.empty())
+        return out;
+    for (const auto& [member, v] : doc.items())
+        if (member != "version" && member != "ints" && member != "floats")
+            out.dropped.push_back("unknown member " + inQuotes(member));
+    readSection(doc, "ints", out);
+    readSection(doc, "floats", out);
+    if (!out.fatal.empty())
+        out.values.clear();
+    return out;
+}
+
+std::string serialize(const SettingsValues& values) {
+    Json doc = Json::object();
+    doc["version"] = kFormatVersion;
+    doc["ints"] = Json::object();
+    doc["floats"] = Json::object();
+    for (const auto& [key, value] : values) {
+        if (const int* i = std::get_if<int>(&value))
+            doc["ints"][key] = *i;
+        else
+            doc["floats"][key] = std::get<float>(value);
+    }
+    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+// Bitwise equality, so that writing -0.0 over 0.0 still counts as a change.
+bool sameValue(const SettingsValue& a, const SettingsValue& b) {
+    if (a.index() != b.index())
+        return false;
+    if (const int* i = std::get_if<int>(&a))
+        return *i == std::get<int>(b);
+    return std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+}
+
+const char* nonEmptyEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(std::string filePath, Log& log) : path_(std::move(filePath)), log_(log) {
+    load();
+}
+
+SettingsStore::~SettingsStore() { flush(); }
+
+void SettingsStore::load() {
+    removeStaleTemporaries(path_);
+    std::string text, error;
+    switch (readFile(path_, text, error)) {
+    case ReadStatus::Missing: return;
+    case ReadStatus::Failed: setAsideCorrupt("it cannot be read: " + error); return;
+    case ReadStatus::Ok: break;
+    }
+    ParseResult parsed = parseSettings(text);
+    if (!parsed.fatal.empty()) {
+        setAsideCorrupt(parsed.fatal);
+        return;
+    }
+    values_ = std::move(parsed.values);
+    if (!parsed.dropped.empty())
+        copyAsideDropped(text, parsed.dropped);
+}
+
+void SettingsStore::setAsideCorrupt(const std::string& reason) {
+    const std::string backup = freeBackupPath(path_);
+    const std::string start = "settings file " + path_ + " is unusable (" + reason + "); starting with defaults";
+    if (::rename(path_.c_str(), backup.c_str()) == 0)
+        log_.warning(start + ", the file was moved to " + backup);
+    else
+        log_.warning(start + ", and it could not be moved to " + backup + ": " + errnoText(errno));
+}
+
+void SettingsStore::copyAsideDropped(const std::string& text, const std::vector<std::string>& dropped) {
+    const std::string backup = freeBackupPath(path_);
+    const std::string error = writeFileAtomically(backup, text);
+    const std::string kept = error.empty() ? "the original was copied to " + backup
+                                           : "the original could not be copied to " + backup + ": " + error;
+    for (const std::string& entry : dropped)
+        log_.warning("settings file " + path_ + ": dropped " + entry + "; " + kept);
+    // Rewrite the file without the bad entries only once the original is safe.
+    dirty_ = error.empty();
+}
+
+void SettingsStore::store(std::string_view key, SettingsValue value) {
+    const auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), value);
+    else if (sameValue(it->second, value))
+        return;
+    else
+        it->second = value;
+    dirty_ = true;
+}
+
+void SettingsStore::setInt(std::string_view key, int value) { store(key, value); }
+
+int SettingsStore::getInt(std::string_view key) const {
+    const auto it = values_.find(key);
+    const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+    return value ? *value : 0;
+}
+
+void SettingsStore::setFloat(std::string_view key, float value) {
+    // JSON has no NaN or infinity: such a value would come back as a broken entry.
+    if (!std::isfinite(value)) {
+        log_.warning("settings key " + inQuotes(key) + ": refusing to store a non-finite float");
+        return;
+    }
+    store(key, value);
+}
+
+float SettingsStore::getFloat(std::string_view key) const { return getFloat(key, 0.f); }
+
+float SettingsStore::getFloat(std::string_view key, float fallback) const {
+    const auto it = values_.find(key);
+    const float* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+    return value ? *value : fallback;
+}
+
+bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SettingsStore::flush() {
+    if (!dirty_)
+        return;
+    const std::string error = writeFileAtomically(path_, serialize(values_));
+    if (error.empty()) {
+        if (writeFailing_)
+            log_.info("settings file " + path_ + " written again");
+        dirty_ = writeFailing_ = false;
+        return;
+    }
+    // The engine flushes every frame: warn once per run of failures, not sixty times a second.
+    if (!writeFailing_)
+        log_.warning("cannot write settings file " + path_ + ": " + error +
+                     "; the values are kept in memory and the write is retried");
+    writeFailing_ = true;
+}
+
+std::string SettingsStore::resolvePath(const std::string& flagValue) {
+    if (!flagValue.empty())
+        return flagValue;
+    if (const char* env = nonEmptyEnv("NIGHTLATCH_SETTINGS"))
+        return env;
+    // Relative values of XDG_CONFIG_HOME are invalid and must be ignored.
+    if (const char* xdg = nonEmptyEnv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
+        return (fs::path(xdg) / "nightlatch" / "settings.json").string();
+    if (const char* home = nonEmptyEnv("HOME"))
+        return (fs::path(home) / ".config" / "nightlatch" / "settings.json").string();
+    return "nightlatch-settings.json";
+}
+
+} // namespace nl

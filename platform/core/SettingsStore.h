@@ -1,0 +1,71 @@
+#pragma once
+// The persistent settings store: integers and floats by text key, kept in one JSON file
+// ({"version":1,"ints":{...},"floats":{...}}) that is replaced atomically on every flush.
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace nl {
+
+/// One stored value: a key holds either an integer or a float.
+using SettingsValue = std::variant<int, float>;
+/// All stored values by key, in key order.
+using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
+
+class SettingsStore {
+public:
+    /// Loads `filePath`; a missing file gives an empty store. A corrupt, truncated or unreadable
+    /// file gives an empty store, is moved aside to "<file>.corrupt" and logs one warning; entries
+    /// of the wrong type are dropped one by one with a warning each, the original copied aside.
+    /// `log` must outlive the store (the destructor flushes and may warn).
+    SettingsStore(std::string filePath, Log& log);
+    /// Flushes pending changes.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    /// Stores an integer under `key`; a key that held a float becomes an integer key.
+    void setInt(std::string_view key, int value);
+    /// The integer under `key`; 0 when the key was never written as an integer.
+    int getInt(std::string_view key) const;
+    /// Stores a finite float under `key` (NaN and infinities are refused with a warning);
+    /// a key that held an integer becomes a float key.
+    void setFloat(std::string_view key, float value);
+    /// The float under `key`; 0.0 when the key was never written as a float.
+    float getFloat(std::string_view key) const;
+    /// The float under `key`; `fallback` when the key was never written as a float.
+    float getFloat(std::string_view key, float fallback) const;
+    /// True when `key` holds a value of either type.
+    bool hasKey(std::string_view key) const;
+
+    /// Writes the file when anything changed since the last successful write: temp file in the
+    /// same directory, fsync, rename, fsync of the directory, so a kill at any moment leaves the
+    /// old or the new file. Creates the directory if needed. A failure warns once (until the next
+    /// success), keeps the values in memory and is retried at the next flush. Cheap when unchanged.
+    void flush();
+    /// The file this store reads and writes.
+    const std::string& path() const { return path_; }
+
+    /// Where the store lives: `flagValue` if not empty, else $NIGHTLATCH_SETTINGS, else
+    /// $XDG_CONFIG_HOME/nightlatch/settings.json (absolute paths only), else
+    /// $HOME/.config/nightlatch/settings.json, else "nightlatch-settings.json" in the working directory.
+    static std::string resolvePath(const std::string& flagValue);
+
+private:
+    void load();
+    void setAsideCorrupt(const std::string& reason);
+    void copyAsideDropped(const std::string& text, const std::vector<std::string>& dropped);
+    void store(std::string_view key, SettingsValue value);
+
+    std::string path_;
+    Log& log_;
+    SettingsValues values_;
+    bool dirty_ = false;
+    bool writeFailing_ = false;
+};
+
+} // namespace nl
