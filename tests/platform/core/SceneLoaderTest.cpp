@@ -28,12 +28,23 @@ struct Hinge : Behaviour {
     }
 };
 
+struct Waypoint {
+    float wait = 0;
+    Ref<SceneObject> at;
+    void reflect(Reflector& r) {
+        r.field("wait", wait);
+        r.field("at", at);
+    }
+};
+
 struct DoorScript : Behaviour {
+    std::vector<Waypoint> route;
     Ref<SceneObject> leaf;
     Ref<Hinge> hinge;
     Ref<SceneObject> player;
     std::vector<Ref<SceneObject>> extras;
     void reflect(Reflector& r) override {
+        r.field("route", route);
         r.field("leaf", leaf);
         r.field("hinge", hinge);
         r.field("player", player);
@@ -60,7 +71,8 @@ const char* kHouse = R"({
   "templates": {
     "Door": {
       "name": "Door", "tag": "DoorActivator", "layer": 8,
-      "components": [{"type": "DoorScript", "fields": {"leaf": "./Leaf", "hinge": "./Leaf:Hinge"}}],
+      "components": [{"type": "DoorScript", "fields": {"leaf": "./Leaf", "hinge": "./Leaf:Hinge",
+                                                   "route": [{"wait": 2, "at": "./Leaf"}, {"at": null}]}}],
       "children": [{"name": "Leaf", "components": [{"type": "Hinge", "fields": {"speed": 2}}]}]
     }
   },
@@ -90,6 +102,9 @@ TEST_F(SceneLoaderTest, BuildsObjectsTemplatesOverridesAndReferences) {
     EXPECT_EQ(script->leaf.get(), d2->findChild("Leaf")) << "./ paths name the instance's own parts";
     EXPECT_EQ(script->hinge.get(), d2->findChild("Leaf")->get<Hinge>());
     EXPECT_EQ(script->player.get(), scene->findPath("Player"));
+    ASSERT_EQ(script->route.size(), 2u);
+    EXPECT_FLOAT_EQ(script->route[0].wait, 2);
+    EXPECT_EQ(script->route[0].at.get(), d2->findChild("Leaf")) << "nested references follow the copy";
     ASSERT_EQ(script->extras.size(), 2u);
     EXPECT_EQ(script->extras[0].get(), d1);
     EXPECT_FALSE(script->extras[1].isSet());
@@ -114,6 +129,7 @@ TEST_F(SceneLoaderTest, ListsUnsetReferencesPerBehaviour) {
     EXPECT_NE(std::find(unset.begin(), unset.end(), "House/Door1: DoorScript.player"), unset.end());
     EXPECT_NE(std::find(unset.begin(), unset.end(), "House/Door2: DoorScript.extras[1]"), unset.end());
     EXPECT_EQ(std::find(unset.begin(), unset.end(), "House/Door2: DoorScript.player"), unset.end());
+    EXPECT_NE(std::find(unset.begin(), unset.end(), "House/Door2: DoorScript.route[1].at"), unset.end());
 }
 
 struct BadCase {
@@ -146,6 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "DoorScript.hinge: \"A\" has no component of the type this field holds"},
         BadCase{R"({"objects": [{"template": "Missing", "name": "X"}]})", "unknown template \"Missing\""},
         BadCase{R"({"objects": [{"name": "A", "layer": 40}]})", "object 'A', field 'layer': must be 0 to 31"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "DoorScript", "fields": {"route": [{"wiat": 1}]}}]}]})",
+                "DoorScript.route: element 0: unknown field \"wiat\""},
         BadCase{R"({"objets": []})", "unknown key \"objets\""}));
 
 TEST_F(SceneLoaderTest, AMissingFileIsAnErrorNotACrash) {
