@@ -6,6 +6,7 @@
 #include "platform/core/SceneLoader.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 
 using namespace nl;
@@ -23,6 +24,15 @@ int checkScene(Engine& engine, const std::string& file) {
         std::cout << file << ": unset reference: " << unset << '\n';
     std::cout << file << ": ok\n";
     return 0;
+}
+
+// The menu scene once it exists; the sandbox until then.
+std::string defaultScene(Engine& engine) {
+    const std::string dir = engine.config().contentDir;
+    const SceneRegistry::Entry* menu = engine.scenes().at(0);
+    if (menu && std::filesystem::exists(dir + "/" + menu->file))
+        return dir + "/" + menu->file;
+    return dir + "/sandbox.json";
 }
 
 int runHeadless(Engine& engine, int frames) {
@@ -60,14 +70,8 @@ int main(int argc, char** argv) {
         std::cerr << "nightlatch: the windowed front end is not built yet; use --headless\n";
         return 2;
     }
-    Scene* scene = cl->scene.empty() ? nullptr : engine.loadSceneFile(cl->scene);
-    if (!scene && cl->scene.empty() && engine.scenes().size() > 0) {
-        engine.loadScene(0);
-        engine.frame(0);
-        scene = engine.scene();
-    }
-    if (!scene) {
-        std::cerr << "nightlatch: no scene could be loaded\n";
+    if (!engine.loadSceneFile(cl->scene.empty() ? defaultScene(engine) : cl->scene)) {
+        std::cerr << "nightlatch: the scene could not be loaded (see the errors above)\n";
         return 1;
     }
     return runHeadless(engine, cl->frames);

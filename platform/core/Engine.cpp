@@ -27,10 +27,8 @@ std::unique_ptr<Scene> Engine::createScene(const std::string& name) {
 }
 
 Scene& Engine::setScene(std::unique_ptr<Scene> scene) {
-    const float timeScale = scene_ ? scene_->time().timeScale : 1.f; // carries over like the store
     scene_.reset();
     scene_ = std::move(scene);
-    scene_->time().timeScale = timeScale;
     return *scene_;
 }
 
