@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 // A fresh directory for one benchmark run, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "nl-settings-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()))
@@ -24,7 +24,7 @@ public:
     }
     std::string file() const { return (path_ / "settings.json").string(); }
 
-private:
+  private:
     fs::path path_;
 };
 

@@ -18,7 +18,9 @@ bool isUnsafeChar(char c) {
     return byte <= 0x20 || byte == 0x7f;
 }
 
-bool hasWebScheme(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
+bool hasWebScheme(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
 
 // Why `url` may not be opened; nullptr when it may.
 const char* refusal(const std::string& url, const std::vector<std::string>& allowed) {
@@ -32,10 +34,11 @@ const char* refusal(const std::string& url, const std::vector<std::string>& allo
 }
 
 // The address as it may appear in one log line.
-std::string printable(const std::string& url) {
-    std::string out = url;
-    std::replace_if(out.begin(), out.end(), [](char c) { return c != ' ' && isUnsafeChar(c); }, '?');
-    return out;
+std::string printable(std::string url) {
+    for (char& c : url)
+        if (c != ' ' && isUnsafeChar(c))
+            c = '?';
+    return url;
 }
 
 } // namespace
@@ -55,7 +58,8 @@ bool openUrl(const std::string& url, const std::vector<std::string>& allowed, Lo
     pid_t pid = 0;
     const int err = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (err != 0) {
-        log.warning("cannot start xdg-open for \"" + url + "\": " + std::error_code(err, std::generic_category()).message());
+        log.warning("cannot start xdg-open for \"" + url +
+                    "\": " + std::error_code(err, std::generic_category()).message());
         return false;
     }
     // xdg-open may run as long as the browser does: reap it on a thread of its own, so the game

@@ -7,7 +7,7 @@
 namespace nl {
 
 class Random {
-public:
+  public:
     /// Starts the sequence of `seed`; equal seeds give equal sequences everywhere.
     explicit Random(uint64_t seed);
     /// Restarts the sequence of `seed`, as a new Random(seed) would.
@@ -17,7 +17,7 @@ public:
     /// A float uniform in [0, 1), in steps of 2^-24.
     float value01();
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -25,9 +25,13 @@ using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std:
 
 constexpr int kFormatVersion = 1;
 
-std::string errnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+std::string errnoText(int err) {
+    return std::error_code(err, std::generic_category()).message();
+}
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 enum class ReadStatus { Ok, Missing, Failed };
 
@@ -78,7 +82,8 @@ std::string syncDirectory(const fs::path& dir) {
     const bool synced = ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
-    return synced ? std::string() : "fsync of directory " + dir.string() + " failed: " + errnoText(err);
+    return synced ? std::string()
+                  : "fsync of directory " + dir.string() + " failed: " + errnoText(err);
 }
 
 // Replaces `path` by a file holding `text` so that a crash leaves either the old or the new file.
@@ -113,7 +118,8 @@ void removeStaleTemporaries(const std::string& path) {
     const fs::path target(path);
     const std::string prefix = target.filename().string() + ".tmp.";
     std::error_code ec;
-    fs::directory_iterator entries(target.has_parent_path() ? target.parent_path() : fs::path("."), ec);
+    fs::directory_iterator entries(target.has_parent_path() ? target.parent_path() : fs::path("."),
+                                   ec);
     for (; !ec && entries != fs::directory_iterator(); entries.increment(ec))
         if (entries->path().filename().string().starts_with(prefix))
             fs::remove(entries->path(), ec);
@@ -165,9 +171,13 @@ void readSection(const Json& doc, const std::string& name, ParseResult& out) {
     for (const auto& [key, v] : section->items()) {
         const std::string problem = ints ? intProblem(v) : floatProblem(v);
         const std::string where = inQuotes(key) + " under " + inQuotes(name);
-        if (!problem.empty())
+        if (!problem.empty()) {
             out.dropped.push_back(where + " (" + problem + ")");
-        else if (!out.values.emplace(key, ints ? SettingsValue(v.get<int>()) : SettingsValue(v.get<float>())).second)
+            continue;
+        }
+        const SettingsValue value =
+            ints ? SettingsValue(v.get<int>()) : SettingsValue(v.get<float>());
+        if (!out.values.emplace(key, value).second)
             out.dropped.push_back(where + " (the key is also an integer)");
     }
 }
@@ -213,7 +223,8 @@ bool sameValue(const SettingsValue& a, const SettingsValue& b) {
         return false;
     if (const int* i = std::get_if<int>(&a))
         return *i == std::get<int>(b);
-    return std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return std::bit_cast<std::uint32_t>(std::get<float>(a)) ==
+           std::bit_cast<std::uint32_t>(std::get<float>(b));
 }
 
 const char* nonEmptyEnv(const char* name) {
@@ -223,19 +234,26 @@ const char* nonEmptyEnv(const char* name) {
 
 } // namespace
 
-SettingsStore::SettingsStore(std::string filePath, Log& log) : path_(std::move(filePath)), log_(log) {
+SettingsStore::SettingsStore(std::string filePath, Log& log)
+    : path_(std::move(filePath)), log_(log) {
     load();
 }
 
-SettingsStore::~SettingsStore() { flush(); }
+SettingsStore::~SettingsStore() {
+    flush();
+}
 
 void SettingsStore::load() {
     removeStaleTemporaries(path_);
     std::string text, error;
     switch (readFile(path_, text, error)) {
-    case ReadStatus::Missing: return;
-    case ReadStatus::Failed: setAsideCorrupt("it cannot be read: " + error); return;
-    case ReadStatus::Ok: break;
+    case ReadStatus::Missing:
+        return;
+    case ReadStatus::Failed:
+        setAsideCorrupt("it cannot be read: " + error);
+        return;
+    case ReadStatus::Ok:
+        break;
     }
     ParseResult parsed = parseSettings(text);
     if (!parsed.fatal.empty()) {
@@ -249,18 +267,21 @@ void SettingsStore::load() {
 
 void SettingsStore::setAsideCorrupt(const std::string& reason) {
     const std::string backup = freeBackupPath(path_);
-    const std::string start = "settings file " + path_ + " is unusable (" + reason + "); starting with defaults";
+    const std::string start =
+        "settings file " + path_ + " is unusable (" + reason + "); starting with defaults";
     if (::rename(path_.c_str(), backup.c_str()) == 0)
         log_.warning(start + ", the file was moved to " + backup);
     else
         log_.warning(start + ", and it could not be moved to " + backup + ": " + errnoText(errno));
 }
 
-void SettingsStore::copyAsideDropped(const std::string& text, const std::vector<std::string>& dropped) {
+void SettingsStore::copyAsideDropped(const std::string& text,
+                                     const std::vector<std::string>& dropped) {
     const std::string backup = freeBackupPath(path_);
     const std::string error = writeFileAtomically(backup, text);
-    const std::string kept = error.empty() ? "the original was copied to " + backup
-                                           : "the original could not be copied to " + backup + ": " + error;
+    const std::string kept = error.empty()
+                                 ? "the original was copied to " + backup
+                                 : "the original could not be copied to " + backup + ": " + error;
     for (const std::string& entry : dropped)
         log_.warning("settings file " + path_ + ": dropped " + entry + "; " + kept);
     // Rewrite the file without the bad entries only once the original is safe.
@@ -278,7 +299,9 @@ void SettingsStore::store(std::string_view key, SettingsValue value) {
     dirty_ = true;
 }
 
-void SettingsStore::setInt(std::string_view key, int value) { store(key, value); }
+void SettingsStore::setInt(std::string_view key, int value) {
+    store(key, value);
+}
 
 int SettingsStore::getInt(std::string_view key) const {
     const auto it = values_.find(key);
@@ -295,7 +318,9 @@ void SettingsStore::setFloat(std::string_view key, float value) {
     store(key, value);
 }
 
-float SettingsStore::getFloat(std::string_view key) const { return getFloat(key, 0.f); }
+float SettingsStore::getFloat(std::string_view key) const {
+    return getFloat(key, 0.f);
+}
 
 float SettingsStore::getFloat(std::string_view key, float fallback) const {
     const auto it = values_.find(key);
@@ -303,7 +328,9 @@ float SettingsStore::getFloat(std::string_view key, float fallback) const {
     return value ? *value : fallback;
 }
 
-bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void SettingsStore::flush() {
     if (!dirty_)

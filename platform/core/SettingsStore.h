@@ -17,7 +17,7 @@ using SettingsValue = std::variant<int, float>;
 using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
 
 class SettingsStore {
-public:
+  public:
     /// Loads `filePath`; a missing file gives an empty store. A corrupt, truncated or unreadable
     /// file gives an empty store, is moved aside to "<file>.corrupt" and logs one warning; entries
     /// of the wrong type are dropped one by one with a warning each, the original copied aside.
@@ -52,10 +52,11 @@ public:
 
     /// Where the store lives: `flagValue` if not empty, else $NIGHTLATCH_SETTINGS, else
     /// $XDG_CONFIG_HOME/nightlatch/settings.json (absolute paths only), else
-    /// $HOME/.config/nightlatch/settings.json, else "nightlatch-settings.json" in the working directory.
+    /// $HOME/.config/nightlatch/settings.json, else "nightlatch-settings.json" in the working
+    /// directory.
     static std::string resolvePath(const std::string& flagValue);
 
-private:
+  private:
     void load();
     void setAsideCorrupt(const std::string& reason);
     void copyAsideDropped(const std::string& text, const std::vector<std::string>& dropped);

@@ -59,7 +59,8 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed) {
     smoothTime = std::max(kMinSmoothTime, smoothTime);
     deltaTime = std::max(0.f, deltaTime);
     const Spring s = spring(smoothTime, deltaTime);
@@ -79,7 +80,9 @@ Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
     return output;
 }
 
-Quat slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, std::clamp(t, 0.f, 1.f))); }
+Quat slerp(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, std::clamp(t, 0.f, 1.f)));
+}
 
 Vec3 slerp(Vec3 a, Vec3 b, float t) {
     t = std::clamp(t, 0.f, 1.f);
@@ -128,7 +131,9 @@ float wrapAngle(float degrees) {
     return r;
 }
 
-float deltaAngle(float a, float b) { return wrapAngle(b - a); }
+float deltaAngle(float a, float b) {
+    return wrapAngle(b - a);
+}
 
 float clampAngle(float degrees, float minDegrees, float maxDegrees) {
     if (minDegrees > maxDegrees)

@@ -47,7 +47,7 @@ TEST(BrowserTest, OnlyListedWebAddressesWithoutBlanksAreOpenable) {
 }
 
 class BrowserLaunchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "nl-browser-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -67,8 +67,9 @@ protected:
     // Puts a stand-in xdg-open first on PATH that records its one argument.
     void installFakeOpener() {
         const fs::path script = dir_ / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << (dir_ / "arg.tmp").string() << "\"\nmv \""
-                              << (dir_ / "arg.tmp").string() << "\" \"" << recorded().string() << "\"\n";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << (dir_ / "arg.tmp").string()
+                              << "\"\nmv \"" << (dir_ / "arg.tmp").string() << "\" \""
+                              << recorded().string() << "\"\n";
         fs::permissions(script, fs::perms::owner_all);
         ::setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
     }
@@ -92,7 +93,8 @@ TEST_F(BrowserLaunchTest, AllowedAddressReachesTheOpenerAsOneUntouchedArgument) 
     installFakeOpener();
     // A shell would run the command substitution and create the file.
     const fs::path witness = dir_ / "pwned";
-    const std::string url = "https://example.com/?a=1&b=$(touch${IFS}" + witness.string() + ");c=`id`";
+    const std::string url =
+        "https://example.com/?a=1&b=$(touch${IFS}" + witness.string() + ");c=`id`";
     ASSERT_TRUE(openUrl(url, {url}, log_));
     // The opener runs on its own; give it up to ten seconds to record what it was given.
     for (int wait = 0; wait < 1000 && !fs::exists(recorded()); ++wait)

@@ -32,7 +32,7 @@ void writeText(const fs::path& path, const std::string& text) {
 }
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "nl-settings-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -64,7 +64,8 @@ TEST_F(SettingsStoreTest, ValuesSurviveANewInstance) {
     EXPECT_EQ(store.getInt("Nos"), -7);
     EXPECT_EQ(store.getFloat("sens"), 0.15f);
     EXPECT_TRUE(warnings_.empty());
-    EXPECT_NE(readText(file()).find("\"sens\": 0.15\n"), std::string::npos) << "floats are written shortest";
+    EXPECT_NE(readText(file()).find("\"sens\": 0.15\n"), std::string::npos)
+        << "floats are written shortest";
 }
 
 TEST_F(SettingsStoreTest, MissingFileIsEmptyAndItsDirectoryIsCreatedOnWrite) {
@@ -95,7 +96,8 @@ TEST_F(SettingsStoreTest, KeysAreTypedAndRetypedByWrites) {
     SettingsStore reloaded(file(), log_);
     EXPECT_EQ(reloaded.getInt("k"), 0);
     EXPECT_EQ(reloaded.getFloat("k"), 1.5f);
-    EXPECT_EQ(readText(file()).find("\"ints\": {\n"), std::string::npos) << "no stale integer entry";
+    EXPECT_EQ(readText(file()).find("\"ints\": {\n"), std::string::npos)
+        << "no stale integer entry";
 }
 
 TEST_F(SettingsStoreTest, FloatsRoundTripBitForBit) {
@@ -112,11 +114,12 @@ TEST_F(SettingsStoreTest, FloatsRoundTripBitForBit) {
         SettingsStore store(file(), log_);
         store.setFloat("zero", 0.f);
         for (size_t i = 0; i < std::size(values); ++i)
-            store.setFloat("f" + std::to_string(i), values[i]);
+            store.setFloat(std::to_string(i), values[i]);
     }
     SettingsStore store(file(), log_);
     for (size_t i = 0; i < std::size(values); ++i)
-        EXPECT_EQ(std::bit_cast<uint32_t>(store.getFloat("f" + std::to_string(i))), std::bit_cast<uint32_t>(values[i]))
+        EXPECT_EQ(std::bit_cast<uint32_t>(store.getFloat(std::to_string(i))),
+                  std::bit_cast<uint32_t>(values[i]))
             << values[i];
     EXPECT_TRUE(warnings_.empty());
 }
@@ -151,7 +154,8 @@ struct CorruptCase {
     const char* text;
 };
 
-class CorruptSettingsTest : public SettingsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+class CorruptSettingsTest : public SettingsStoreTest,
+                            public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptSettingsTest, StartsEmptyKeepsABackupAndWarnsOnce) {
     writeText(file(), GetParam().text);
@@ -172,10 +176,10 @@ TEST_P(CorruptSettingsTest, StartsEmptyKeepsABackupAndWarnsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CorruptSettingsTest,
-    ::testing::Values(CorruptCase{"garbage", "\x7f" "ELF\x01\x02 not json"},
+    ::testing::Values(CorruptCase{"garbage", "\x7f"
+                                             "ELF\x01\x02 not json"},
                       CorruptCase{"truncated", R"({"version":1,"ints":{"Difficulty":2)"},
-                      CorruptCase{"empty", ""},
-                      CorruptCase{"array", "[1,2,3]"},
+                      CorruptCase{"empty", ""}, CorruptCase{"array", "[1,2,3]"},
                       CorruptCase{"intsNotObject", R"({"version":1,"ints":"Difficulty"})"},
                       CorruptCase{"noVersion", R"({"ints":{"Difficulty":2}})"},
                       CorruptCase{"futureVersion", R"({"version":2,"ints":{"Difficulty":2}})"},
@@ -216,13 +220,15 @@ TEST_F(SettingsStoreTest, BadEntriesAreDroppedOneByOneAndTheRestKept) {
         EXPECT_EQ(store.getInt("both"), 1);
         for (const char* key : {"Nos", "Huge", "Half", "list"})
             EXPECT_FALSE(store.hasKey(key)) << key;
-        const std::string named[] = {"\"Nos\"", "\"Huge\"", "\"Half\"", "\"list\"", "\"both\"", "\"strings\""};
+        const std::string named[] = {"\"Nos\"",  "\"Huge\"", "\"Half\"",
+                                     "\"list\"", "\"both\"", "\"strings\""};
         ASSERT_EQ(warnings_.size(), std::size(named));
         for (const std::string& warning : warnings_)
             EXPECT_NE(warning.find(file()), std::string::npos) << warning;
         for (const std::string& name : named)
-            EXPECT_EQ(std::count_if(warnings_.begin(), warnings_.end(),
-                                    [&](const std::string& w) { return w.find(name) != std::string::npos; }),
+            EXPECT_EQ(std::count_if(
+                          warnings_.begin(), warnings_.end(),
+                          [&](const std::string& w) { return w.find(name) != std::string::npos; }),
                       1)
                 << name;
         EXPECT_EQ(readText(file() + ".corrupt"), original);
@@ -286,12 +292,13 @@ TEST_F(SettingsStoreTest, KillDuringWritesAlwaysLeavesALoadableFile) {
     }
     // Kills inside a write leave temporary files; loading the store clears them away.
     for (const auto& entry : fs::directory_iterator(dir_))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
+            << entry.path();
 }
 
 // Sets or unsets environment variables for one test and restores them afterwards.
 class ScopedEnv {
-public:
+  public:
     void set(const char* name, const char* value) {
         if (!saved_.contains(name)) {
             const char* old = std::getenv(name);
@@ -304,7 +311,7 @@ public:
             value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
     }
 
-private:
+  private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 

@@ -14,21 +14,27 @@ void expectNear(Vec3 actual, Vec3 expected, float eps = kEps) {
 }
 
 // Equal as rotations: q and -q turn every vector the same way.
-void expectSameRotation(Quat actual, Quat expected) { EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.f, kEps); }
+void expectSameRotation(Quat actual, Quat expected) {
+    EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.f, kEps);
+}
 
-bool isFinite(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool isFinite(Quat q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 TEST(VectorMathTest, SmoothDampConvergesWithoutOvershoot) {
     struct Case {
         float from, to, smoothTime, dt;
     };
-    const Case cases[] = {{0, 10, 0.3f, 1 / 60.f}, {5, -3, 1.f, 1 / 30.f}, {0, 1, 0.f, 1 / 60.f}, {2, 4, 0.1f, 0.5f}};
+    const Case cases[] = {
+        {0, 10, 0.3f, 1 / 60.f}, {5, -3, 1.f, 1 / 30.f}, {0, 1, 0.f, 1 / 60.f}, {2, 4, 0.1f, 0.5f}};
     for (const Case& c : cases) {
         float value = c.from, velocity = 0;
         for (int frame = 0; frame < 600; ++frame) {
             const float next = smoothDamp(value, c.to, velocity, c.smoothTime, c.dt);
             ASSERT_LE(std::abs(c.to - next), std::abs(c.to - value)) << "frame " << frame;
-            ASSERT_GE((c.to - next) * (c.to - c.from), 0.f) << "passed the target at frame " << frame;
+            ASSERT_GE((c.to - next) * (c.to - c.from), 0.f)
+                << "passed the target at frame " << frame;
             value = next;
         }
         EXPECT_NEAR(value, c.to, 1e-3f) << c.from << " -> " << c.to;
@@ -90,7 +96,8 @@ TEST(VectorMathTest, VectorSlerpTurnsDirectionAndBlendsLength) {
         expectNear(slerp(c.a, c.b, c.t), c.expected);
     const Vec3 half = slerp(kForward, -kForward, 0.5f);
     EXPECT_NEAR(glm::length(half), 1.f, kEps);
-    EXPECT_NEAR(glm::dot(half, kForward), 0.f, kEps) << "opposite directions turn through a perpendicular";
+    EXPECT_NEAR(glm::dot(half, kForward), 0.f, kEps)
+        << "opposite directions turn through a perpendicular";
 }
 
 TEST(VectorMathTest, LookRotationPointsForwardAlongTheGivenDirection) {
@@ -130,17 +137,19 @@ TEST(VectorMathTest, MoveTowardsStopsAtTheTarget) {
     struct Case {
         float current, target, maxDelta, expected;
     };
-    const Case cases[] = {{0, 10, 3, 3}, {0, -10, 3, -3}, {0, 1, 3, 1}, {5, 5, 1, 5}, {0, 10, -2, -2}};
+    const Case cases[] = {
+        {0, 10, 3, 3}, {0, -10, 3, -3}, {0, 1, 3, 1}, {5, 5, 1, 5}, {0, 10, -2, -2}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(moveTowards(c.current, c.target, c.maxDelta), c.expected) << c.current << " -> " << c.target;
+        EXPECT_FLOAT_EQ(moveTowards(c.current, c.target, c.maxDelta), c.expected)
+            << c.current << " -> " << c.target;
 }
 
 TEST(VectorMathTest, AnglesWrapIntoTheHalfOpenCircle) {
     struct Case {
         float a, b, delta;
     };
-    const Case cases[] = {{0, 90, 90},   {90, 0, -90},  {350, 10, 20},  {10, 350, -20},
-                          {0, 180, 180}, {180, 0, 180}, {0, 540, 180},  {-720, 45, 45}};
+    const Case cases[] = {{0, 90, 90},   {90, 0, -90},  {350, 10, 20}, {10, 350, -20},
+                          {0, 180, 180}, {180, 0, 180}, {0, 540, 180}, {-720, 45, 45}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(deltaAngle(c.a, c.b), c.delta) << c.a << " -> " << c.b;
     EXPECT_FLOAT_EQ(wrapAngle(-180.f), 180.f);
