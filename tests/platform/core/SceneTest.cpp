@@ -56,6 +56,22 @@ struct HalfDone : Behaviour {
     void reflect(Reflector& r) override { r.field("door", door); }
 };
 
+// Operations a button or another behaviour calls by name.
+struct Panel : Behaviour {
+    int opened = 0;
+    float sensitivity = 0;
+    Ref<SceneObject> lamp;
+    void Open() { ++opened; }
+    void ChangeSlider(float v) { sensitivity = v; }
+    void Light() { lamp->setActive(true); }
+    void reflect(Reflector& r) override {
+        r.field("lamp", lamp);
+        r.op("Open", &Panel::Open);
+        r.op("ChangeSlider", &Panel::ChangeSlider);
+        r.op("Light", &Panel::Light);
+    }
+};
+
 struct PhaseSystem : SceneSystem {
     Trace* trace;
     explicit PhaseSystem(Trace* t) : trace(t) {}
@@ -200,6 +216,17 @@ TEST_F(SceneTest, AMissingReferenceEndsTheStepAndIsLoggedOncePerPlace) {
     EXPECT_EQ(h.before, 5);
     EXPECT_EQ(h.after, 0);
     EXPECT_EQ(t.logged("HalfDone on 'Guard': reference 'door' is not set (in update)"), 1);
+}
+
+TEST_F(SceneTest, OperationsAreCalledByNameWithTheirArgument) {
+    Panel& p = scene.createObject("Panel").add<Panel>();
+    EXPECT_TRUE(p.invoke("Open"));
+    EXPECT_TRUE(p.invoke("ChangeSlider", 0.4f));
+    EXPECT_TRUE(p.invoke("Light")) << "a missing reference ends the operation, not the caller";
+    EXPECT_FALSE(p.invoke("Close"));
+    EXPECT_EQ(p.opened, 1);
+    EXPECT_FLOAT_EQ(p.sensitivity, 0.4f);
+    EXPECT_EQ(t.logged("reference 'lamp' is not set (in Light)"), 1);
 }
 
 TEST_F(SceneTest, WorldPlacementFollowsTheParent) {
