@@ -19,9 +19,10 @@ using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
 class SettingsStore {
   public:
     /// Loads `filePath`; a missing file gives an empty store. A corrupt, truncated or unreadable
-    /// file gives an empty store, is moved aside to "<file>.corrupt" and logs one warning; entries
-    /// of the wrong type are dropped one by one with a warning each, the original copied aside.
-    /// `log` must outlive the store (the destructor flushes and may warn).
+    /// file gives an empty store, is moved aside to "<file>.corrupt" (".corrupt.N" if taken) and
+    /// logs one warning; entries of the wrong type are dropped one by one with a warning each,
+    /// the original copied aside. Removes temporary files left by killed writes. `log` must
+    /// outlive the store (the destructor flushes and may warn).
     SettingsStore(std::string filePath, Log& log);
     /// Flushes pending changes.
     ~SettingsStore();
