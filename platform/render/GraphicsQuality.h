@@ -1,0 +1,57 @@
+#pragma once
+// Engine-level display state that outlives scenes: the graphics quality level, the vertical
+// sync count and the screen size. The front end owns one, passes it to installRender and
+// keeps it alive longer than the engine; every scene's RenderWorld points at the same one,
+// so a level set in one scene stays in force after the next scene loads.
+
+namespace nl {
+
+/// What one quality level contains.
+struct QualityPreset {
+    /// "Low", "Medium" or "High".
+    const char* name;
+    /// Frames between buffer swaps: 0 no vertical sync, 1 every refresh.
+    int vSyncCount;
+    /// Multisample count of the back buffer: 0 (off), 2 or 4.
+    int msaaSamples;
+    /// Whether lights cast shadows.
+    bool shadows;
+};
+
+class GraphicsQuality {
+public:
+    /// Number of levels: 0 low, 1 medium, 2 high.
+    static constexpr int kLevelCount = 3;
+    /// Largest vsync count accepted.
+    static constexpr int kMaxVSyncCount = 4;
+
+    /// The preset of `level`, clamped to 0..2.
+    static const QualityPreset& preset(int level);
+
+    /// Applies `level` (clamped to 0..2) with all its settings, including its vsync count.
+    void setQualityLevel(int level);
+    /// The level in force, 0..2; 1 (medium) until set.
+    int qualityLevel() const { return level_; }
+    /// The preset in force.
+    const QualityPreset& current() const { return preset(level_); }
+
+    /// Overrides the vsync count (clamped to 0..4) until the next level is applied.
+    void setVSyncCount(int count);
+    /// Frames between buffer swaps, 0..4.
+    int vSyncCount() const { return vSyncCount_; }
+
+    /// The drawable size in pixels; values below 1 are taken as 1.
+    void setScreenSize(int width, int height);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    /// width / height, > 0.
+    float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
+
+private:
+    int level_ = 1;
+    int vSyncCount_ = 1;
+    int width_ = 1920;
+    int height_ = 1080;
+};
+
+} // namespace nl
