@@ -42,7 +42,9 @@ Mat4 Camera::projectionMatrix(float aspect) const {
     return glm::perspectiveLH_NO(glm::radians(fov), a, nearPlane, farPlane);
 }
 
-Mat4 Camera::viewProjection(float aspect) const { return projectionMatrix(aspect) * viewMatrix(); }
+Mat4 Camera::viewProjection(float aspect) const {
+    return projectionMatrix(aspect) * viewMatrix();
+}
 
 void Camera::onEnable() {
     reportBadValues();
@@ -60,7 +62,8 @@ void Camera::reportBadValues() const {
     const std::string where = "Camera on '" + object().path() + "': ";
     Log& log = engine().log();
     if (!(fieldOfView >= 1 && fieldOfView <= 179))
-        log.error(where + "fieldOfView " + std::to_string(fieldOfView) + " is outside 1..179 degrees");
+        log.error(where + "fieldOfView " + std::to_string(fieldOfView) +
+                  " is outside 1..179 degrees");
     if (!(nearClip >= kMinNear))
         log.error(where + "nearClip " + std::to_string(nearClip) + " must be at least 0.001 m");
     if (!(farClip > nearClip))

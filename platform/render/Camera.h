@@ -8,7 +8,7 @@
 namespace nl {
 
 class Camera : public Component {
-public:
+  public:
     /// Vertical field of view in degrees, used clamped to 1..179.
     float fieldOfView = 60;
     /// Near clip distance in metres, > 0 (smaller values are used as 0.001).
@@ -22,6 +22,7 @@ public:
     /// Background colour when drawSky is false.
     Color clearColor{0, 0, 0, 1};
 
+    /// Lists the scene fields above.
     void reflect(Reflector& r) override;
 
     /// World to view space: view space has +x right, +y up, +z forward (left-handed, as the
@@ -36,11 +37,11 @@ public:
     /// Order in which live cameras were enabled (larger is later); 0 while not live.
     uint64_t enableOrder() const { return enableOrder_; }
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     void reportBadValues() const;
 
     uint64_t enableOrder_ = 0;

@@ -10,7 +10,7 @@ namespace nl {
 class Camera;
 
 class Frustum {
-public:
+  public:
     /// The planes of the clip volume of `viewProjection` (OpenGL clip depth -1..1), each as
     /// (normal, distance) with the normal pointing inwards.
     static Frustum fromViewProjection(const Mat4& viewProjection);
@@ -20,7 +20,7 @@ public:
     /// The planes: left, right, bottom, top, near, far.
     const std::array<Vec4, 6>& planes() const { return planes_; }
 
-private:
+  private:
     std::array<Vec4, 6> planes_{};
 };
 

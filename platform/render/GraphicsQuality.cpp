@@ -23,7 +23,9 @@ void GraphicsQuality::setQualityLevel(int level) {
     vSyncCount_ = preset(level_).vSyncCount;
 }
 
-void GraphicsQuality::setVSyncCount(int count) { vSyncCount_ = std::clamp(count, 0, kMaxVSyncCount); }
+void GraphicsQuality::setVSyncCount(int count) {
+    vSyncCount_ = std::clamp(count, 0, kMaxVSyncCount);
+}
 
 void GraphicsQuality::setScreenSize(int width, int height) {
     width_ = std::max(width, 1);

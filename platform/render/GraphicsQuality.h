@@ -19,7 +19,7 @@ struct QualityPreset {
 };
 
 class GraphicsQuality {
-public:
+  public:
     /// Number of levels: 0 low, 1 medium, 2 high.
     static constexpr int kLevelCount = 3;
     /// Largest vsync count accepted.
@@ -42,12 +42,14 @@ public:
 
     /// The drawable size in pixels; values below 1 are taken as 1.
     void setScreenSize(int width, int height);
+    /// Drawable width in pixels, >= 1 (1920 until set).
     int screenWidth() const { return width_; }
+    /// Drawable height in pixels, >= 1 (1080 until set).
     int screenHeight() const { return height_; }
     /// width / height, > 0.
     float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
 
-private:
+  private:
     int level_ = 1;
     int vSyncCount_ = 1;
     int width_ = 1920;

@@ -14,7 +14,8 @@ void installRender(Engine& engine, GraphicsQuality& quality) {
     registry.add<MeshRenderer>("MeshRenderer");
     registry.add<Light>("Light");
     registry.add<RenderSettings>("RenderSettings");
-    engine.addSceneSetup([&quality](Scene& scene) { scene.addSystem<RenderWorld>(scene.engine(), quality); });
+    engine.addSceneSetup(
+        [&quality](Scene& scene) { scene.addSystem<RenderWorld>(scene.engine(), quality); });
 }
 
 } // namespace nl

@@ -15,7 +15,9 @@ void Light::reflect(Reflector& r) {
     r.field("spotAngle", spotAngle);
 }
 
-bool Light::knownType() const { return type == "point" || type == "spot" || type == "directional"; }
+bool Light::knownType() const {
+    return type == "point" || type == "spot" || type == "directional";
+}
 
 void Light::onEnable() {
     if (!knownType())

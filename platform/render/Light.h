@@ -8,7 +8,7 @@
 namespace nl {
 
 class Light : public Component {
-public:
+  public:
     /// "point", "spot" (a cone along the object's forward axis) or "directional" (along the
     /// object's forward axis, everywhere); anything else is reported and used as "point".
     std::string type = "point";
@@ -21,12 +21,13 @@ public:
     /// Full opening angle of a spot light's cone, degrees, 1..179.
     float spotAngle = 30;
 
+    /// Lists the scene fields above.
     void reflect(Reflector& r) override;
 
     /// True when `type` is one of the three known names.
     bool knownType() const;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 };

@@ -10,7 +10,7 @@
 namespace nl {
 
 class MeshRenderer : public Component {
-public:
+  public:
     /// "box", "sphere", "capsule", "plane" (flat in local x-z, facing +y) or "cylinder"
     /// (round in x-z, along y); anything else is reported and drawn as a box.
     std::string shape = "box";
@@ -25,6 +25,7 @@ public:
     /// Whether the shape casts shadows at quality levels that draw them.
     bool castShadows = true;
 
+    /// Lists the scene fields above.
     void reflect(Reflector& r) override;
 
     /// True when `shape` is one of the five known names.
@@ -34,7 +35,7 @@ public:
     /// The axis-aligned world box enclosing the shape under the object's world transform.
     Bounds worldBounds() const;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 };

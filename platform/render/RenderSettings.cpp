@@ -15,6 +15,9 @@ void RenderSettings::reflect(Reflector& r) {
 }
 
 void RenderSettings::onEnable() {
+    if (applied_)
+        return;
+    applied_ = true;
     if (auto* world = scene().system<RenderWorld>())
         world->apply(*this);
 }

@@ -27,13 +27,17 @@ Camera* RenderWorld::activeCamera() const {
     return best;
 }
 
-float RenderWorld::aspect() const { return quality_.aspect(); }
+float RenderWorld::aspect() const {
+    return quality_.aspect();
+}
 
 bool RenderWorld::isVisible(const Bounds& worldBox, const Camera& camera) const {
     return nl::isVisible(worldBox, camera, aspect());
 }
 
-void RenderWorld::setFog(const Fog& fog) { fog_ = checked(fog, "RenderWorld::setFog"); }
+void RenderWorld::setFog(const Fog& fog) {
+    fog_ = checked(fog, "RenderWorld::setFog");
+}
 
 void RenderWorld::setSkyColors(Color top, Color horizon) {
     skyTop_ = top;
@@ -61,7 +65,8 @@ void RenderWorld::apply(const RenderSettings& settings) {
 Fog RenderWorld::checked(Fog fog, const std::string& where) const {
     Log& log = engine_.log();
     if (fog.mode != "exponential" && fog.mode != "linear") {
-        log.error(where + ": fog.mode '" + fog.mode + "' is not exponential or linear; using exponential");
+        log.error(where + ": fog.mode '" + fog.mode +
+                  "' is not exponential or linear; using exponential");
         fog.mode = "exponential";
     }
     if (!(fog.density >= 0)) {
@@ -81,10 +86,16 @@ uint64_t RenderWorld::addCamera(Camera& camera) {
     return nextEnableOrder_++;
 }
 
-void RenderWorld::removeCamera(Camera& camera) { erase(cameras_, camera); }
+void RenderWorld::removeCamera(Camera& camera) {
+    erase(cameras_, camera);
+}
 
-void RenderWorld::removeRenderer(MeshRenderer& renderer) { erase(renderers_, renderer); }
+void RenderWorld::removeRenderer(MeshRenderer& renderer) {
+    erase(renderers_, renderer);
+}
 
-void RenderWorld::removeLight(Light& light) { erase(lights_, light); }
+void RenderWorld::removeLight(Light& light) {
+    erase(lights_, light);
+}
 
 } // namespace nl

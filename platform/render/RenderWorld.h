@@ -24,7 +24,7 @@ class MeshRenderer;
 class RenderSettings;
 
 class RenderWorld : public SceneSystem {
-public:
+  public:
     /// `quality` is shared by every scene and must outlive this system.
     RenderWorld(Engine& engine, GraphicsQuality& quality) : engine_(engine), quality_(quality) {}
 
@@ -48,14 +48,18 @@ public:
     void setFog(const Fog& fog);
     /// Switches fog on or off, keeping its other settings.
     void setFogEnabled(bool enabled) { fog_.enabled = enabled; }
+    /// True while fog is drawn (off unless the scene or code switches it on).
     bool fogEnabled() const { return fog_.enabled; }
 
     /// Ambient light colour, linear RGB 0..1.
     Color ambientColor() const { return ambient_; }
+    /// Sets the ambient light colour, linear RGB 0..1.
     void setAmbientColor(Color c) { ambient_ = c; }
-    /// Sky gradient colours, linear RGB 0..1.
+    /// Sky colour straight up, linear RGB 0..1.
     Color skyTopColor() const { return skyTop_; }
+    /// Sky colour at the horizon, linear RGB 0..1.
     Color skyHorizonColor() const { return skyHorizon_; }
+    /// Sets both sky gradient colours, linear RGB 0..1.
     void setSkyColors(Color top, Color horizon);
     /// Sets the sky material's float `name` ("_Rotation": degrees about the vertical axis).
     void setSkyFloat(const std::string& name, float value) { skyFloats_[name] = value; }
@@ -69,15 +73,21 @@ public:
 
     /// Takes over a scene's RenderSettings (called when one goes live).
     void apply(const RenderSettings& settings);
-    /// Registration by the components themselves when they go live / stop being live.
+    // Registration, called by the components themselves when they go live / stop being live.
+    /// Adds a live camera; returns its enable order (1, 2, ...: later is larger).
     uint64_t addCamera(Camera& camera);
+    /// Forgets a camera that stopped being live.
     void removeCamera(Camera& camera);
+    /// Adds a live renderer.
     void addRenderer(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
+    /// Forgets a renderer that stopped being live.
     void removeRenderer(MeshRenderer& renderer);
+    /// Adds a live light.
     void addLight(Light& light) { lights_.push_back(&light); }
+    /// Forgets a light that stopped being live.
     void removeLight(Light& light);
 
-private:
+  private:
     Fog checked(Fog fog, const std::string& where) const;
 
     Engine& engine_;
@@ -94,7 +104,7 @@ private:
 };
 
 /// Registers Camera, MeshRenderer, Light and RenderSettings and gives every new scene a
-/// RenderWorld sharing `quality`, which must outlive `engine`.
+/// RenderWorld sharing `quality`, which must outlive `engine` (defined in InstallRender.cpp).
 void installRender(Engine& engine, GraphicsQuality& quality);
 
 } // namespace nl

@@ -70,7 +70,8 @@ TEST_F(CameraTest, ScreenAxesMatchTheObjectAxes) {
     EXPECT_NEAR(centre.y, 0, 1e-5f);
     EXPECT_GT(ndc(cam, ahead + o.right()).x, 0.05f) << "the object's right is the screen's right";
     EXPECT_GT(ndc(cam, ahead + o.up()).y, 0.05f) << "the object's up is the screen's up";
-    EXPECT_LT(ndc(cam, o.position() + o.forward() * 0.3f).z, ndc(cam, ahead).z) << "nearer is shallower";
+    EXPECT_LT(ndc(cam, o.position() + o.forward() * 0.3f).z, ndc(cam, ahead).z)
+        << "nearer is shallower";
 }
 
 TEST_F(CameraTest, ProjectionUsesVerticalFieldOfView) {

@@ -13,7 +13,9 @@ struct VisibilityCase {
     bool visible;
 };
 
-void PrintTo(const VisibilityCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VisibilityCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Camera at the origin, 60 degrees vertical, 16:9, clip 0.3..100 m. At 10 m ahead the view
 // reaches 5.77 m up and 10.26 m to each side (10.77 m at 10.5 m ahead).
@@ -33,7 +35,8 @@ const VisibilityCase kCases[] = {
     {"turned camera misses +z", 90, {0, 0, 10}, {1, 1, 1}, false},
 };
 
-class FrustumTest : public test::RenderFixture, public ::testing::WithParamInterface<VisibilityCase> {};
+class FrustumTest : public test::RenderFixture,
+                    public ::testing::WithParamInterface<VisibilityCase> {};
 
 TEST_P(FrustumTest, BoxAgainstViewVolume) {
     const VisibilityCase& c = GetParam();
@@ -41,7 +44,8 @@ TEST_P(FrustumTest, BoxAgainstViewVolume) {
     cam.fieldOfView = 60;
     cam.nearClip = 0.3f;
     cam.farClip = 100;
-    EXPECT_EQ(isVisible(Bounds::fromCenterSize(c.center, c.size), cam, 16.f / 9.f), c.visible) << c.name;
+    EXPECT_EQ(isVisible(Bounds::fromCenterSize(c.center, c.size), cam, 16.f / 9.f), c.visible)
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FrustumTest, ::testing::ValuesIn(kCases));

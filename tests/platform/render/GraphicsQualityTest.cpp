@@ -10,7 +10,9 @@ struct LevelCase {
     int vSyncCount;
 };
 
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.requested; }
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "level " << c.requested;
+}
 
 class QualityLevels : public ::testing::TestWithParam<LevelCase> {};
 
@@ -25,8 +27,9 @@ TEST_P(QualityLevels, SetGetWithVSyncCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QualityLevels,
-                         ::testing::Values(LevelCase{0, 0, 0}, LevelCase{1, 1, 1}, LevelCase{2, 2, 1},
-                                           LevelCase{-4, 0, 0}, LevelCase{7, 2, 1}));
+                         ::testing::Values(LevelCase{0, 0, 0}, LevelCase{1, 1, 1},
+                                           LevelCase{2, 2, 1}, LevelCase{-4, 0, 0},
+                                           LevelCase{7, 2, 1}));
 
 TEST(GraphicsQuality, StartsMediumAndVSyncCanBeSwitchedOff) {
     GraphicsQuality q;

@@ -1,6 +1,6 @@
+#include "platform/render/MeshRenderer.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
 #include "tests/platform/render/RenderFixture.h"
 
 namespace nl {

@@ -11,7 +11,7 @@
 namespace nl::test {
 
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     RenderFixture() {
         installRender(t.engine, quality);
         scene = &t.scene();
@@ -19,7 +19,8 @@ protected:
     }
 
     /// A camera object at `position` turned by `eulerDegrees`.
-    Camera& addCamera(const std::string& name, Vec3 position = Vec3{0}, Vec3 eulerDegrees = Vec3{0}) {
+    Camera& addCamera(const std::string& name, Vec3 position = Vec3{0},
+                      Vec3 eulerDegrees = Vec3{0}) {
         SceneObject& o = scene->createObject(name);
         o.setPosition(position);
         o.setEulerAngles(eulerDegrees);

@@ -1,5 +1,5 @@
-#include "platform/core/SceneLoader.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/core/SceneLoader.h"
 #include "tests/platform/render/RenderFixture.h"
 
 namespace nl {
@@ -19,7 +19,8 @@ RenderWorld* load(test::TestEngine& t, const std::string& json) {
 }
 
 TEST_F(RenderSettingsTest, LoadedFromSceneFile) {
-    RenderWorld* w = load(t, R"({"objects": [{"name": "Render", "components": [{"type": "RenderSettings",
+    RenderWorld* w =
+        load(t, R"({"objects": [{"name": "Render", "components": [{"type": "RenderSettings",
         "fields": {"fog": {"enabled": true, "color": "#334455", "mode": "linear", "start": 5, "end": 40},
                    "ambientColor": [0.1, 0.2, 0.3],
                    "skyTopColor": [0, 0, 0.2], "skyHorizonColor": [0.3, 0.3, 0.4],
@@ -34,6 +35,18 @@ TEST_F(RenderSettingsTest, LoadedFromSceneFile) {
     EXPECT_FLOAT_EQ(w->skyTopColor().b, 0.2f);
     EXPECT_FLOAT_EQ(w->skyFloat("_Rotation"), 45);
     EXPECT_FLOAT_EQ(w->skyFloat("_Exposure"), 1.5f);
+}
+
+TEST_F(RenderSettingsTest, SceneValuesApplyOnceSoCodeChangesStick) {
+    RenderWorld* w =
+        load(t, R"({"objects": [{"name": "Render", "components": [{"type": "RenderSettings",
+        "fields": {"fog": {"enabled": true}}}]}]})");
+    ASSERT_TRUE(w);
+    w->setFogEnabled(false); // the easy levels switch the scene's fog off
+    SceneObject* render = t.engine.scene()->find("Render");
+    render->setActive(false);
+    render->setActive(true);
+    EXPECT_FALSE(w->fogEnabled());
 }
 
 TEST_F(RenderSettingsTest, CodeSwitchesFogAndTurnsTheSky) {
@@ -61,7 +74,8 @@ TEST_F(RenderSettingsTest, SwitchingFogKeepsItsOtherSettings) {
 }
 
 TEST_F(RenderSettingsTest, BadFogValuesAreReportedAndCorrected) {
-    RenderWorld* w = load(t, R"({"objects": [{"name": "Render", "components": [{"type": "RenderSettings",
+    RenderWorld* w =
+        load(t, R"({"objects": [{"name": "Render", "components": [{"type": "RenderSettings",
         "fields": {"fog": {"mode": "cubic", "density": -1, "start": 10, "end": 2},
                    "skyFloats": [{"value": 3}]}}]}]})");
     ASSERT_TRUE(w);
@@ -76,11 +90,14 @@ TEST_F(RenderSettingsTest, BadFogValuesAreReportedAndCorrected) {
 
 TEST_F(RenderSettingsTest, UnknownFieldIsALoadError) {
     SceneLoader loader(t.engine);
-    auto s = loader.loadText(R"({"objects": [{"name": "Render", "components": [{"type": "RenderSettings",
-        "fields": {"fogg": true}}]}]})", "x.json");
+    auto s =
+        loader.loadText(R"({"objects": [{"name": "Render", "components": [{"type": "RenderSettings",
+        "fields": {"fogg": true}}]}]})",
+                        "x.json");
     EXPECT_FALSE(s);
     ASSERT_FALSE(loader.errors().empty());
-    EXPECT_NE(loader.errors()[0].message().find("fogg"), std::string::npos) << loader.errors()[0].message();
+    EXPECT_NE(loader.errors()[0].message().find("fogg"), std::string::npos)
+        << loader.errors()[0].message();
 }
 
 } // namespace
