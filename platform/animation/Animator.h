@@ -1,0 +1,90 @@
+#pragma once
+// An animation controller: named states (keyframed clips), bool and trigger parameters and
+// transitions between states, all scene data. Calls made during a frame take effect in the
+// frame's pose pass (AnimationSystem): the last play request of a frame wins, then at most one
+// transition fires, then the current state's pose is written.
+#include "platform/animation/AnimatedComponent.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorData.h"
+#include "platform/animation/ClipCursor.h"
+
+#include <string>
+#include <vector>
+
+namespace nl {
+
+class Animator : public AnimatedComponent {
+public:
+    /// The states; names unique. Scene field "states".
+    std::vector<AnimationClip> states;
+    /// Scene field "parameters".
+    std::vector<AnimatorParameter> parameters;
+    /// Checked in list order; the first that holds fires. Scene field "transitions".
+    std::vector<AnimatorTransition> transitions;
+    /// State entered on enable; empty means the first state.
+    std::string defaultState;
+
+    void reflect(Reflector& r) override;
+
+    /// Sets a trigger parameter until a transition consumes it or it is reset.
+    void setTrigger(const std::string& name);
+    /// Clears a trigger parameter.
+    void resetTrigger(const std::string& name);
+    /// True while the trigger is set (false for unknown names).
+    bool isTriggerSet(const std::string& name);
+    /// Sets a bool parameter.
+    void setBool(const std::string& name, bool value);
+    /// A bool parameter's value (false for unknown names).
+    bool getBool(const std::string& name);
+
+    /// Requests `state`; if it is the current state it continues where it is.
+    void play(const std::string& state);
+    /// Requests `state` on layer 0 from time 0, restarting it if it is already current.
+    void playFromStart(const std::string& state);
+
+    /// Playback multiplier of every state (1 = as keyed; 0 holds the pose). Takes effect at once.
+    float speed() const { return speed_; }
+    void setSpeed(float speed);
+
+    /// Name of the state shown (empty when there are no states).
+    const std::string& currentState() const;
+    /// True when `state` is the state shown (a finished, non-looping state still counts).
+    bool isPlaying(const std::string& state) const;
+    /// Clip seconds spent in the current state, unwrapped (a loop's count keeps rising).
+    float stateTime() const;
+    /// stateTime() over the state's length: 1 at the end of one pass; 1 for a zero length.
+    float normalizedTime() const;
+
+    void animate(double now) override;
+
+protected:
+    /// Starts over: default state from time 0, default parameter values, no pending request.
+    void onEnable() override;
+
+private:
+    struct Request {
+        int state = -1;
+        bool fromStart = false;
+    };
+
+    int findState(const std::string& name);
+    int findParameter(const std::string& name, const char* wantType);
+    void syncValues();
+    void enterState(int index, double now);
+    void enterDefault(double now);
+    void applyRequest(double now);
+    void runTransitions(double now);
+    bool transitionHolds(const AnimatorTransition& t, double now);
+    bool conditionHolds(const AnimatorCondition& c);
+    float normalizedAt(double now) const;
+    void consumeTriggers(const AnimatorTransition& t);
+    void request(const std::string& state, bool fromStart);
+
+    float speed_ = 1;
+    int current_ = -1;
+    ClipCursor cursor_;
+    std::vector<bool> values_;
+    Request pending_;
+};
+
+} // namespace nl
