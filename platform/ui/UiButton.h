@@ -1,0 +1,25 @@
+#pragma once
+// A button: a press and release over it runs its onClick bindings, then its C++ listeners.
+#include "platform/ui/UiCall.h"
+#include "platform/ui/UiListeners.h"
+#include "platform/ui/UiSelectable.h"
+
+#include <vector>
+
+namespace nl {
+
+class UiButton : public UiSelectable {
+public:
+    /// Operations run on each click, in order.
+    std::vector<UiCall> onClick;
+    /// C++ subscribers, run after onClick.
+    UiListeners<> clicked;
+
+    void reflect(Reflector& r) override;
+
+    /// A click by the player: runs the bindings and listeners unless the button is not usable.
+    void press();
+    void onPointerClick(const PointerEvent&) override { press(); }
+};
+
+} // namespace nl

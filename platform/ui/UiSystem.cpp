@@ -1,0 +1,163 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiRect.h"
+
+#include <algorithm>
+
+namespace nl {
+
+void UiSystem::addCanvas(Canvas& canvas) { canvases_.push_back({&canvas, nextCanvasOrder_++}); }
+
+void UiSystem::removeCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const CanvasEntry& e) { return e.canvas == &canvas; });
+}
+
+std::vector<Canvas*> UiSystem::canvasesTopFirst() const {
+    std::vector<CanvasEntry> sorted = canvases_;
+    std::sort(sorted.begin(), sorted.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder > b.canvas->sortingOrder;
+        return a.order > b.order;
+    });
+    std::vector<Canvas*> out;
+    for (const CanvasEntry& e : sorted)
+        out.push_back(e.canvas);
+    return out;
+}
+
+// Later siblings draw over earlier ones and children over their parent, so search in reverse
+// drawing order. A nested canvas is a screen of its own and is searched on its own.
+SceneObject* UiSystem::topmostIn(SceneObject& object, Vec2 screenPoint, bool isRoot) {
+    if (!object.activeInHierarchy() || (!isRoot && object.get<Canvas>()))
+        return nullptr;
+    const auto& children = object.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (SceneObject* hit = topmostIn(**it, screenPoint, false))
+            return hit;
+    const UiRect* rect = object.get<UiRect>();
+    if (!rect || !rect->contains(screenPoint))
+        return nullptr;
+    for (const UiGraphic* g : object.getAll<UiGraphic>())
+        if (g->raycastTarget && g->isActiveAndEnabled())
+            return &object;
+    return nullptr;
+}
+
+SceneObject* UiSystem::raycast(Vec2 screenPoint) const {
+    for (Canvas* canvas : canvasesTopFirst())
+        if (SceneObject* hit = topmostIn(canvas->object(), screenPoint, true))
+            return hit;
+    return nullptr;
+}
+
+SceneObject* UiSystem::handlerFor(SceneObject* hit) {
+    for (SceneObject* o = hit; o; o = o->parent()) {
+        for (const auto& c : o->components())
+            if (c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get()))
+                return o;
+        if (o->get<Canvas>())
+            break;
+    }
+    return nullptr;
+}
+
+template <class F>
+void UiSystem::deliver(Scene& scene, SceneObject* target, const char* what, F fn) {
+    if (!target || !target->activeInHierarchy())
+        return;
+    // By index: a handler may add components to its own object.
+    for (size_t i = 0; i < target->components().size(); ++i) {
+        Component& c = *target->components()[i];
+        if (auto* h = dynamic_cast<PointerHandler*>(&c); h && c.isActiveAndEnabled())
+            scene.guarded(c, what, [&] { fn(*h); });
+    }
+}
+
+void UiSystem::beginFrame(Scene& scene) {
+    for (const PointerInput& in : input_.frameEvents()) {
+        switch (in.action) {
+        case PointerAction::Down: pointerDown(scene, in); break;
+        case PointerAction::Move: pointerMove(scene, in); break;
+        case PointerAction::Up: pointerUp(scene, in); break;
+        }
+    }
+}
+
+// An open list takes the next press wherever it lands: on a row it picks that entry, elsewhere
+// it only closes the list.
+bool UiSystem::pickFromOpenList(Vec2 screenPoint) {
+    UiDropdown* dropdown = openDropdown();
+    if (!dropdown)
+        return false;
+    setOpenDropdown(nullptr);
+    const int row = dropdown->optionAt(screenPoint);
+    if (row >= 0)
+        dropdown->userSelect(row);
+    return true;
+}
+
+void UiSystem::pointerDown(Scene& scene, const PointerInput& in) {
+    if (pickFromOpenList(in.position)) {
+        presses_[in.pointerId] = Press{ObjectId{}, in.position, in.position};
+        return;
+    }
+    SceneObject* hit = raycast(in.position);
+    if (!hit)
+        return;
+    SceneObject* handler = handlerFor(hit);
+    presses_[in.pointerId] = Press{handler ? handler->id() : ObjectId{}, in.position, in.position};
+    const PointerEvent e{in.pointerId, in.position, Vec2(0), in.position};
+    deliver(scene, handler, "onPointerDown", [&](PointerHandler& h) { h.onPointerDown(e); });
+}
+
+void UiSystem::pointerMove(Scene& scene, const PointerInput& in) {
+    auto it = presses_.find(in.pointerId);
+    if (it == presses_.end())
+        return;
+    const PointerEvent e{in.pointerId, in.position, in.position - it->second.last,
+                         it->second.pressPosition};
+    it->second.last = in.position;
+    SceneObject* handler = scene.objectTable().get(it->second.handler);
+    deliver(scene, handler, "onDrag", [&](PointerHandler& h) { h.onDrag(e); });
+}
+
+void UiSystem::pointerUp(Scene& scene, const PointerInput& in) {
+    auto it = presses_.find(in.pointerId);
+    if (it == presses_.end())
+        return;
+    const Press press = it->second;
+    presses_.erase(it);
+    const PointerEvent e{in.pointerId, in.position, in.position - press.last, press.pressPosition};
+    SceneObject* handler = scene.objectTable().get(press.handler);
+    deliver(scene, handler, "onPointerUp", [&](PointerHandler& h) { h.onPointerUp(e); });
+    if (handler && handlerFor(raycast(in.position)) == handler)
+        deliver(scene, handler, "onPointerClick", [&](PointerHandler& h) { h.onPointerClick(e); });
+}
+
+bool UiSystem::isPointerOverUi(int pointerId) const {
+    if (openDropdown())
+        return true;
+    Vec2 position = input_.mousePosition();
+    if (pointerId >= 0) {
+        const auto& touches = input_.touches();
+        auto t = std::find_if(touches.begin(), touches.end(),
+                              [&](const Touch& touch) { return touch.fingerId == pointerId; });
+        if (t == touches.end())
+            return false;
+        position = t->position;
+    }
+    return raycast(position) != nullptr;
+}
+
+UiDropdown* UiSystem::openDropdown() const {
+    UiDropdown* d = openDropdown_.get();
+    return d && d->isActiveAndEnabled() ? d : nullptr;
+}
+
+void UiSystem::setOpenDropdown(UiDropdown* dropdown) { openDropdown_.set(dropdown); }
+
+} // namespace nl

@@ -1,0 +1,77 @@
+#pragma once
+// Routes this frame's pointer changes to the user interface, before any gameplay runs. A press
+// goes to the topmost raycast target under it (higher canvas sorting order first, then later in
+// the hierarchy first) and from there to the nearest object at or above it with a live pointer
+// handler; that object keeps the pointer's drags and its release. Gameplay asks
+// isPointerTaken / isPointerOverUi and ignores pointers the interface took.
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiDropdown.h"
+#include "platform/ui/UiVec2.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace nl {
+
+class Canvas;
+class PointerHandler;
+struct PointerEvent;
+
+class UiSystem : public SceneSystem {
+public:
+    explicit UiSystem(Input& input) : input_(input) {}
+
+    /// The engine's input state.
+    Input& input() const { return input_; }
+    /// The screen size in pixels.
+    Vec2 screenSize() const { return input_.screenSize(); }
+
+    /// Delivers this frame's pointer changes (the InputSystem has published them already).
+    void beginFrame(Scene& scene) override;
+
+    /// The topmost live raycast target under a screen point (pixels), or null.
+    SceneObject* raycast(Vec2 screenPoint) const;
+    /// True while a press of `pointerId` that landed on the interface is held.
+    bool isPointerTaken(int pointerId) const { return presses_.count(pointerId) != 0; }
+    /// True when `pointerId`'s current position is over the interface (or a list is open).
+    bool isPointerOverUi(int pointerId) const;
+
+    /// The drop-down whose list is open, or null.
+    UiDropdown* openDropdown() const;
+    /// Opens `dropdown`'s list (closing any other); null closes it.
+    void setOpenDropdown(UiDropdown* dropdown);
+
+    /// Canvases register while they are live.
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+
+private:
+    struct Press {
+        ObjectId handler; // generation 0 when the press landed on a target without a handler
+        Vec2 pressPosition{0};
+        Vec2 last{0};
+    };
+    struct CanvasEntry {
+        Canvas* canvas;
+        uint64_t order; // registration order breaks sorting-order ties: later is on top
+    };
+    void pointerDown(Scene& scene, const PointerInput& in);
+    void pointerMove(Scene& scene, const PointerInput& in);
+    void pointerUp(Scene& scene, const PointerInput& in);
+    bool pickFromOpenList(Vec2 screenPoint);
+    static SceneObject* topmostIn(SceneObject& object, Vec2 screenPoint, bool isRoot);
+    static SceneObject* handlerFor(SceneObject* hit);
+    template <class F> static void deliver(Scene& scene, SceneObject* target, const char* what, F fn);
+    std::vector<Canvas*> canvasesTopFirst() const;
+
+    Input& input_;
+    std::vector<CanvasEntry> canvases_;
+    uint64_t nextCanvasOrder_ = 0;
+    std::map<int, Press> presses_;
+    Ref<UiDropdown> openDropdown_;
+};
+
+} // namespace nl

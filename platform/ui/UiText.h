@@ -1,0 +1,28 @@
+#pragma once
+// A line or block of text drawn in its rectangle.
+#include "platform/ui/UiGraphic.h"
+
+#include <string>
+
+namespace nl {
+
+class UiText : public UiGraphic {
+public:
+    /// The text shown (UTF-8).
+    std::string text;
+    /// Character height in canvas units (> 0).
+    int fontSize = 36;
+    /// Horizontal placement in the rectangle: "left", "center" or "right".
+    std::string alignment = "center";
+
+    UiText() { raycastTarget = false; } // labels let presses through to their button
+
+    void reflect(Reflector& r) override {
+        UiGraphic::reflect(r);
+        r.field("text", text);
+        r.field("fontSize", fontSize);
+        r.field("alignment", alignment);
+    }
+};
+
+} // namespace nl

@@ -1,0 +1,36 @@
+#pragma once
+// An on/off switch. Its change event fires when the player flips it and when code sets a value
+// different from the current one; setting the same value fires nothing.
+#include "platform/ui/UiCall.h"
+#include "platform/ui/UiListeners.h"
+#include "platform/ui/UiSelectable.h"
+
+#include <vector>
+
+namespace nl {
+
+class UiToggle : public UiSelectable {
+public:
+    /// Operations run with the new state on each change ("" argument: a bool).
+    std::vector<UiCall> onValueChanged;
+    /// C++ subscribers, run after onValueChanged with the new state.
+    UiListeners<bool> changed;
+
+    void reflect(Reflector& r) override;
+
+    /// The current state.
+    bool isOn() const { return isOn_; }
+    bool value() const { return isOn_; }
+    /// Sets the state; fires the change event when it differs.
+    void setValue(bool on);
+    /// Sets the state without any event.
+    void setValueWithoutNotify(bool on) { isOn_ = on; }
+    /// A flip by the player; nothing when not usable.
+    void userToggle();
+    void onPointerClick(const PointerEvent&) override { userToggle(); }
+
+private:
+    bool isOn_ = true;
+};
+
+} // namespace nl
