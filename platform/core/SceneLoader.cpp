@@ -17,18 +17,20 @@ namespace nl {
 using json = nlohmann::json;
 
 std::string LoadError::message() const {
+    std::string place;
+    if (!objectPath.empty())
+        place = "object '" + objectPath + "'";
+    std::string member = component;
+    if (!field.empty())
+        member = component.empty() ? "field '" + field + "'" : component + "." + field;
+    if (!member.empty())
+        place = place.empty() ? member : place + ", " + member;
     std::string m = file;
     if (line > 0)
         m += ":" + std::to_string(line);
     m += ": ";
-    if (!objectPath.empty())
-        m += "object '" + objectPath + "'";
-    if (!component.empty())
-        m += (objectPath.empty() ? "" : ", ") + component + (field.empty() ? "" : "." + field);
-    else if (!field.empty())
-        m += (objectPath.empty() ? "" : ", ") + std::string("field '") + field + "'";
-    if (!objectPath.empty() || !component.empty() || !field.empty())
-        m += ": ";
+    if (!place.empty())
+        m += place + ": ";
     return m + what;
 }
 
