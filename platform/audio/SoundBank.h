@@ -1,0 +1,24 @@
+#pragma once
+// Synthesised sounds cached by their parameters: sources with equal parameters share one buffer.
+#include "platform/audio/SoundBuffer.h"
+#include "platform/audio/SynthParams.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace nl {
+
+class SoundBank {
+public:
+    /// The buffer for `params`, rendered on first use; null (and the reason in `error`) when
+    /// the parameters are invalid.
+    std::shared_ptr<const SoundBuffer> get(const SynthParams& params, std::string& error);
+    /// Number of buffers held.
+    size_t size() const { return cache_.size(); }
+
+private:
+    std::map<std::string, std::shared_ptr<const SoundBuffer>> cache_;
+};
+
+} // namespace nl

@@ -1,0 +1,326 @@
+#include "platform/audio/SynthPresets.h"
+
+#include "platform/audio/SynthFilter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nl {
+namespace {
+
+using Samples = std::vector<float>;
+constexpr float kRate = static_cast<float>(kAudioSampleRate);
+constexpr float kTwoPi = 6.28318531f;
+constexpr float kPi = 3.14159265f;
+
+size_t framesOf(float seconds) { return static_cast<size_t>(std::max(seconds, 0.f) * kRate + 0.5f); }
+Samples silence(float seconds) { return Samples(framesOf(seconds), 0.f); }
+float timeOf(size_t frame) { return static_cast<float>(frame) / kRate; }
+float vary(SynthNoise& rng, float amount) { return 1.f + amount * rng.bipolar(); }
+float frac(double x) { return static_cast<float>(x - std::floor(x)); }
+
+// A sine whose pitch falls from f0 towards f1 while it decays with time constant tau (s).
+void addThump(Samples& out, float at, float f0, float f1, float tau, float amp) {
+    const size_t start = framesOf(at), end = std::min(out.size(), start + framesOf(8 * tau));
+    float phase = 0;
+    for (size_t i = start; i < end; ++i) {
+        const float t = timeOf(i - start);
+        phase += kTwoPi * (f1 + (f0 - f1) * std::exp(-2 * t / tau)) / kRate;
+        out[i] += amp * std::min(1.f, t / 0.002f) * std::exp(-t / tau) * std::sin(phase);
+    }
+}
+
+enum class Band { Low, Mid, High };
+
+struct Burst {
+    float at = 0;       // start, s
+    float tau = 0.01f;  // decay time constant, s
+    float cutoff = 1000; // Hz
+    float q = 0.707f;
+    Band band = Band::Low;
+    float amp = 1;
+    float attack = 0.001f; // s
+};
+
+// White noise through a filter, shaped by a linear attack and an exponential decay.
+void addNoise(Samples& out, SynthNoise& rng, const Burst& b) {
+    SynthFilter f;
+    f.set(b.cutoff, b.q);
+    const size_t start = framesOf(b.at), end = std::min(out.size(), start + framesOf(b.attack + 8 * b.tau));
+    for (size_t i = start; i < end; ++i) {
+        const float t = timeOf(i - start);
+        const auto o = f.process(rng.bipolar());
+        const float x = b.band == Band::Low ? o.low : b.band == Band::Mid ? o.band : o.high;
+        out[i] += b.amp * std::min(1.f, t / b.attack) * std::exp(-std::max(0.f, t - b.attack) / b.tau) * x;
+    }
+}
+
+void normalize(Samples& s, float peak) {
+    float m = 0;
+    for (float x : s)
+        m = std::max(m, std::abs(x));
+    if (m > 0)
+        for (float& x : s)
+            x *= peak / m;
+}
+
+// Folds the part past `loopSeconds` back over the start, so the end runs into the start
+// without a click; equal power suits noise, linear suits signals that repeat exactly.
+void foldLoop(Samples& s, float loopSeconds, float fadeSeconds, bool equalPower) {
+    const size_t n = framesOf(loopSeconds), fade = std::min(framesOf(fadeSeconds), s.size() - n);
+    for (size_t i = 0; i < fade; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(fade);
+        const float in = equalPower ? std::sin(w * kPi / 2) : w;
+        const float out = equalPower ? std::cos(w * kPi / 2) : 1 - w;
+        s[i] = s[i] * in + s[n + i] * out;
+    }
+    s.resize(n);
+}
+
+Samples creak(const SynthParams& p, SynthNoise& rng) {
+    const float dur = 0.7f + 0.4f * rng.uniform();
+    const float centre = 520.f * p.pitch * vary(rng, 0.15f);
+    Samples out = silence(dur);
+    SynthFilter body, overtone;
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float shape = std::sin(kPi * timeOf(i) / dur);
+        phase += (18.f + 40.f * shape) * p.pitch / kRate; // stick-slip pulses per second
+        float pulse = 0.02f * rng.bipolar();
+        if (phase >= 1) {
+            phase -= 1;
+            pulse += 0.6f + 0.4f * rng.uniform();
+        }
+        body.set(centre * (0.8f + 0.4f * shape), 14.f);
+        overtone.set(centre * 2.7f * (0.9f + 0.2f * shape), 10.f);
+        out[i] = std::sqrt(shape) * (body.process(pulse).band + 0.5f * overtone.process(pulse).band);
+    }
+    return out;
+}
+
+Samples footstepWood(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.3f);
+    const float v = p.pitch * vary(rng, 0.08f);
+    addThump(out, 0, 140 * v, 70 * v, 0.035f, 1.f);
+    addNoise(out, rng, {.tau = 0.012f, .cutoff = 1600 * v, .amp = 0.8f});
+    addNoise(out, rng, {.at = 0.002f, .tau = 0.025f, .cutoff = 750 * v, .q = 6, .band = Band::Mid, .amp = 2.5f});
+    return out;
+}
+
+Samples footstepGrass(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.35f);
+    const float v = p.pitch * vary(rng, 0.1f);
+    addNoise(out, rng, {.tau = 0.07f, .cutoff = 2500 * v, .q = 0.8f, .band = Band::Mid, .amp = 0.5f, .attack = 0.015f});
+    for (int i = 0; i < 40; ++i) {
+        const float at = 0.22f * rng.uniform() * rng.uniform(); // crackles bunch up early
+        addNoise(out, rng, {.at = at, .tau = 0.003f, .cutoff = 4000 * v, .band = Band::High, .amp = 0.3f + 0.7f * rng.uniform()});
+    }
+    return out;
+}
+
+Samples door(const SynthParams& p, SynthNoise& rng) {
+    SynthParams hinge = p;
+    hinge.pitch = p.pitch * 0.7f;
+    Samples out = creak(hinge, rng);
+    normalize(out, 0.6f);
+    const float end = timeOf(out.size());
+    out.resize(framesOf(end + 0.7f), 0.f);
+    addNoise(out, rng, {.at = end + 0.05f, .tau = 0.004f, .cutoff = 3000 * p.pitch, .q = 3, .band = Band::Mid, .amp = 3.f});
+    addThump(out, end + 0.06f, 110 * p.pitch, 55 * p.pitch, 0.08f, 1.2f);
+    addNoise(out, rng, {.at = end + 0.06f, .tau = 0.05f, .cutoff = 500 * p.pitch, .amp = 1.f});
+    return out;
+}
+
+// One struck string: slightly stretched harmonics, the higher ones dying faster.
+void addPianoNote(Samples& out, float at, float f, float amp) {
+    const size_t start = framesOf(at), end = std::min(out.size(), start + framesOf(2.5f));
+    for (int k = 1; k <= 8; ++k) {
+        const float fk = f * static_cast<float>(k) * std::sqrt(1.f + 0.0004f * static_cast<float>(k * k));
+        if (fk > 20000)
+            break;
+        const float ak = amp / std::pow(static_cast<float>(k), 1.3f), tau = 1.4f / (1.f + 0.7f * static_cast<float>(k));
+        for (size_t i = start; i < end; ++i) {
+            const float t = timeOf(i - start);
+            out[i] += ak * std::min(1.f, t / 0.003f) * std::exp(-t / tau) * std::sin(kTwoPi * fk * t);
+        }
+    }
+}
+
+Samples piano(const SynthParams& p, SynthNoise& rng) {
+    struct Note {
+        int semitones; // from A4
+        int beats;
+    };
+    static const Note tune[] = {{7, 1}, {5, 1}, {3, 1}, {2, 1}, {0, 2}, {3, 1}, {2, 1}, {-2, 2}, {0, 3}};
+    const float beat = 0.38f;
+    int beats = 0;
+    for (const Note& n : tune)
+        beats += n.beats;
+    Samples out = silence(static_cast<float>(beats) * beat + 1.5f);
+    float at = 0;
+    for (const Note& n : tune) {
+        const float f = 440.f * p.pitch * std::pow(2.f, static_cast<float>(n.semitones) / 12.f);
+        addPianoNote(out, at, f, 0.9f * vary(rng, 0.1f));
+        at += static_cast<float>(n.beats) * beat;
+    }
+    return out;
+}
+
+Samples shot(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(1.2f);
+    const float v = p.pitch * vary(rng, 0.05f);
+    addNoise(out, rng, {.tau = 0.008f, .cutoff = 6000 * v, .q = 0.5f, .amp = 1.5f, .attack = 0.0005f});
+    addNoise(out, rng, {.tau = 0.12f, .cutoff = 1800 * v, .amp = 0.8f});
+    addThump(out, 0, 160 * v, 45 * v, 0.15f, 0.9f);
+    addNoise(out, rng, {.at = 0.02f, .tau = 0.35f, .cutoff = 700 * v, .amp = 0.25f, .attack = 0.02f});
+    return out;
+}
+
+Samples explosion(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(3.2f);
+    const float v = p.pitch * vary(rng, 0.05f);
+    SynthFilter f;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        f.set((150 + 4000 * std::exp(-t / 0.45f)) * v, 0.8f);
+        out[i] = std::min(1.f, t / 0.005f) * std::exp(-t / 0.9f) * f.process(rng.bipolar()).low;
+    }
+    addThump(out, 0, 70 * v, 25 * v, 0.6f, 0.9f);
+    for (int i = 0; i < 30; ++i)
+        addNoise(out, rng, {.at = 1.5f * rng.uniform() * rng.uniform(), .tau = 0.006f, .cutoff = 2500 * v,
+                            .q = 1, .band = Band::Mid, .amp = 0.4f * rng.uniform()});
+    return out;
+}
+
+Samples staticNoise(const SynthParams& p, SynthNoise& rng) {
+    const float loop = 2.f, fade = 0.1f;
+    Samples out = silence(loop + fade);
+    SynthFilter f;
+    f.set(3200 * p.pitch, 0.6f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float x = rng.bipolar(), flutter = 0.75f + 0.25f * std::sin(kTwoPi * 7 * timeOf(i));
+        out[i] = flutter * (0.5f * x + f.process(x).band);
+    }
+    for (int i = 0; i < 25; ++i)
+        addNoise(out, rng, {.at = loop * rng.uniform(), .tau = 0.002f, .cutoff = 5000, .band = Band::High, .amp = 1.5f * rng.uniform()});
+    foldLoop(out, loop, fade, true);
+    return out;
+}
+
+// A heartbeat over a low drone; every tone makes whole cycles per loop so the loop is seamless.
+Samples chaseMusic(const SynthParams& p, SynthNoise& rng) {
+    const int beats = 8;
+    const float beat = 0.6f, loop = static_cast<float>(beats) * beat, fade = 0.05f;
+    Samples out = silence(loop + fade);
+    const auto whole = [loop](float f) { return std::round(f * loop) / loop; };
+    const double f1 = whole(55 * p.pitch), f2 = whole(55.6f * p.pitch), f3 = whole(880 * p.pitch), trem = whole(5);
+    SynthFilter lp;
+    lp.set(260, 0.9f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const float saw = frac(f1 * t) + frac(f2 * t) - 1.f;
+        const float swell = 0.6f + 0.4f * std::sin(kTwoPi * static_cast<float>(t / loop));
+        const float high = 0.025f * std::sin(kTwoPi * frac(f3 * t)) * (0.5f + 0.5f * std::sin(kTwoPi * frac(trem * t)));
+        out[i] = 0.36f * swell * lp.process(saw).low + high;
+    }
+    foldLoop(out, loop, fade, false); // only the drone crosses the seam; the beats start after it
+    for (int b = 0; b < beats; ++b) {
+        const float at = static_cast<float>(b) * beat;
+        addThump(out, at, 75 * p.pitch, 42 * p.pitch, 0.07f, 1.f);
+        addThump(out, at + 0.17f, 68 * p.pitch, 40 * p.pitch, 0.06f, 0.7f);
+        addNoise(out, rng, {.at = at, .tau = 0.03f, .cutoff = 300, .amp = 0.3f});
+    }
+    return out;
+}
+
+struct VoiceShape {
+    float f0;              // Hz
+    float duration;        // s
+    float formants[3];     // Hz
+    float roughness;       // 0..1: alternate pulses weaker, a rasp
+    float breath;          // noise share of the source
+    float vibratoRate;     // Hz
+    float vibratoDepth;    // fraction of f0
+    float syllableRate;    // Hz
+    float syllablePhase;   // radians
+};
+
+// A pulse train through three formant filters, with a rise-and-fall pitch contour.
+Samples renderVoice(const VoiceShape& v, SynthNoise& rng) {
+    Samples out = silence(v.duration);
+    SynthFilter a, b, c;
+    a.set(v.formants[0], 6);
+    b.set(v.formants[1], 8);
+    c.set(v.formants[2], 10);
+    float phase = 0;
+    bool odd = false;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i), x = t / v.duration;
+        const float contour = 1 + 0.15f * std::sin(kPi * x) - 0.12f * x * x;
+        phase += v.f0 * contour * (1 + v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * t)) / kRate;
+        if (phase >= 1) {
+            phase -= 1;
+            odd = !odd;
+        }
+        const float source = (odd ? 1 - v.roughness : 1.f) * (1 - 2 * phase) + v.breath * rng.bipolar();
+        const float voiced = a.process(source).band + 0.6f * b.process(source).band + 0.3f * c.process(source).band;
+        const float env = std::min(1.f, t / 0.08f) * std::min(1.f, (v.duration - t) / 0.3f);
+        out[i] = env * (0.7f + 0.3f * std::sin(kTwoPi * v.syllableRate * t + v.syllablePhase)) * voiced;
+    }
+    return out;
+}
+
+Samples growl(const SynthParams& p, SynthNoise& rng) {
+    static const float vowels[4][3] = {{700, 1150, 2600}, {450, 800, 2500}, {350, 950, 2400}, {550, 1650, 2500}};
+    const float* f = vowels[rng.next() % 4];
+    const float shift = 0.85f + 0.2f * rng.uniform();
+    VoiceShape v{(70 + 30 * rng.uniform()) * p.pitch, 1.0f + 0.8f * rng.uniform(),
+                 {f[0] * shift, f[1] * shift, f[2] * shift}, 0.3f + 0.4f * rng.uniform(), 0.25f,
+                 4 + 2 * rng.uniform(), 0.02f, 2.5f + 2 * rng.uniform(), kTwoPi * rng.uniform()};
+    return renderVoice(v, rng);
+}
+
+Samples scream(const SynthParams& p, SynthNoise& rng) {
+    const float shift = 0.95f + 0.15f * rng.uniform();
+    VoiceShape v{(620 + 120 * rng.uniform()) * p.pitch, 1.1f + 0.4f * rng.uniform(),
+                 {900 * shift, 1500 * shift, 3000 * shift}, 0.15f, 0.35f, 6, 0.03f, 1.5f, 0};
+    return renderVoice(v, rng);
+}
+
+Samples thud(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.5f);
+    const float v = p.pitch * vary(rng, 0.08f);
+    addThump(out, 0, 95 * v, 45 * v, 0.09f, 1.f);
+    addNoise(out, rng, {.tau = 0.04f, .cutoff = 500 * v, .amp = 0.8f});
+    return out;
+}
+
+// Filtered noise whose cutoff, resonance and level drift in whole cycles per loop.
+Samples wind(const SynthParams& p, SynthNoise& rng) {
+    const float loop = 6.f, fade = 0.5f;
+    Samples out = silence(loop + fade);
+    SynthFilter f;
+    const float phase = kTwoPi * rng.uniform();
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float w = kTwoPi * timeOf(i) / loop;
+        f.set((350 + 200 * std::sin(w + phase) + 120 * std::sin(3 * w + 1)) * p.pitch, 1.5f + std::sin(2 * w));
+        out[i] = (0.6f + 0.4f * std::sin(2 * w + 2)) * f.process(rng.bipolar()).band;
+    }
+    foldLoop(out, loop, fade, true);
+    return out;
+}
+
+} // namespace
+
+const std::vector<SynthPreset>& synthPresets() {
+    static const std::vector<SynthPreset> presets = {
+        {"creak", creak},         {"footstepWood", footstepWood}, {"footstepGrass", footstepGrass},
+        {"door", door},           {"piano", piano},               {"shot", shot},
+        {"explosion", explosion}, {"static", staticNoise},        {"chaseMusic", chaseMusic},
+        {"growl", growl},         {"scream", scream},             {"thud", thud},
+        {"wind", wind},
+    };
+    return presets;
+}
+
+} // namespace nl

@@ -1,0 +1,72 @@
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSystem.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+namespace nl {
+namespace {
+
+// Sets an environment variable for one test and restores it afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::shared_ptr<const SoundBuffer> tone() {
+    return std::make_shared<const SoundBuffer>(SoundBuffer{std::vector<float>(48000, 0.25f)});
+}
+
+TEST(SdlAudioOutput, DummyDriverOpensAndPullsTheMixer) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    test::TestEngine t;
+    auto out = openAudioOutput(AudioBackend::Sdl, t.engine.log());
+    EXPECT_EQ(t.logged("warning"), 0);
+    ASSERT_TRUE(out->hasDevice());
+    EXPECT_EQ(out->describe(), "SDL audio (dummy)");
+    out->withMixer([](Mixer& m) { m.start(1, tone(), VoiceParams{}); });
+    size_t position = 0;
+    // Waits for progress, not for a duration: the callback runs on SDL's own thread.
+    for (int i = 0; i < 500 && position == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        out->withMixer([&](Mixer& m) { position = m.position(1); });
+    }
+    EXPECT_GT(position, 0u) << "the device callback mixes";
+}
+
+TEST(SdlAudioOutput, MissingDriverFallsBackToSilenceWithOneWarning) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "nonexistent");
+    test::TestEngine t;
+    installAudio(t.engine, AudioBackend::Sdl);
+    t.scene();
+    t.frames(2);
+    Scene& second = t.scene();
+    t.frames(2);
+    EXPECT_EQ(t.logged("warning: audio: no sound device"), 1) << "one warning per engine";
+    AudioOutput& out = second.system<AudioSystem>()->output();
+    EXPECT_FALSE(out.hasDevice());
+}
+
+TEST(SdlAudioOutput, NullBackendLogsNothing) {
+    test::TestEngine t;
+    auto out = openAudioOutput(AudioBackend::Null, t.engine.log());
+    EXPECT_FALSE(out->hasDevice());
+    EXPECT_EQ(t.lines.size(), 0u);
+}
+
+} // namespace
+} // namespace nl
