@@ -18,7 +18,9 @@ void AnimatedComponent::onDisable() {
         system->remove(*this);
 }
 
-double AnimatedComponent::now() const { return scene().time().time; }
+double AnimatedComponent::now() const {
+    return scene().time().time;
+}
 
 void AnimatedComponent::warnOnce(const std::string& key, const std::string& message) {
     warned_(engine().log(), key, object().path() + ": " + className() + ": " + message);

@@ -98,16 +98,30 @@ Vec3 sampleVector(const std::vector<Keyframe>& keys, float time) {
     return glm::mix(keys[s.next - 1].value, keys[s.next].value, s.blend);
 }
 
-Quat sampleRotation(const std::vector<Keyframe>& keys, float time) {
-    if (keys.empty())
+Quat sampleRotation(const std::vector<Keyframe>& keys, const std::vector<Quat>& rotations,
+                    float time) {
+    if (keys.empty() || rotations.size() != keys.size())
         return Quat{1, 0, 0, 0};
     const Segment s = findSegment(keys, time);
     if (s.next == 0)
-        return quatFromEulerDegrees(keys.front().value);
+        return rotations.front();
     if (s.next == keys.size())
-        return quatFromEulerDegrees(keys.back().value);
-    return glm::slerp(quatFromEulerDegrees(keys[s.next - 1].value),
-                      quatFromEulerDegrees(keys[s.next].value), s.blend);
+        return rotations.back();
+    return glm::slerp(rotations[s.next - 1], rotations[s.next], s.blend);
+}
+
+std::vector<Quat> keyRotations(const std::vector<Keyframe>& keys) {
+    std::vector<Quat> out;
+    out.reserve(keys.size());
+    for (const Keyframe& k : keys)
+        out.push_back(quatFromEulerDegrees(k.value));
+    return out;
+}
+
+Quat AnimationTrack::rotationAt(float time) {
+    if (rotations_.size() != keys.size())
+        rotations_ = keyRotations(keys);
+    return sampleRotation(keys, rotations_, time);
 }
 
 bool sampleSwitch(const std::vector<Keyframe>& keys, float time) {

@@ -45,11 +45,14 @@ struct AnimationTrack {
     SceneObject* resolve(SceneObject& owner);
     /// The parsed property, valid after resolve().
     TrackProperty kind() const { return kind_; }
+    /// The rotation at `time` seconds (keys converted on first use and when their count changes).
+    Quat rotationAt(float time);
 
-private:
+  private:
     Ref<SceneObject> bound_;
     bool isBound_ = false;
     TrackProperty kind_ = TrackProperty::Unknown;
+    std::vector<Quat> rotations_;
 };
 
 /// A named, timed set of tracks (an animator state or a legacy clip).
@@ -74,8 +77,12 @@ struct AnimationClip {
 /// Linear interpolation of the keys' values at `time` seconds (held before the first key and
 /// after the last); zero for an empty list.
 Vec3 sampleVector(const std::vector<Keyframe>& keys, float time);
-/// Spherical interpolation of the keys' Euler rotations (degrees) at `time` seconds.
-Quat sampleRotation(const std::vector<Keyframe>& keys, float time);
+/// Spherical interpolation at `time` seconds between `rotations`, the keys' values as
+/// quaternions (one per key, converted once because the conversion dominates the cost).
+Quat sampleRotation(const std::vector<Keyframe>& keys, const std::vector<Quat>& rotations,
+                    float time);
+/// The keys' Euler values (degrees) as quaternions.
+std::vector<Quat> keyRotations(const std::vector<Keyframe>& keys);
 /// The switch of the last key at or before `time` (the first key's before it); true if empty.
 bool sampleSwitch(const std::vector<Keyframe>& keys, float time);
 

@@ -6,7 +6,9 @@
 
 namespace nl {
 
-void AnimationSystem::add(AnimatedComponent& component) { live_.push_back(&component); }
+void AnimationSystem::add(AnimatedComponent& component) {
+    live_.push_back(&component);
+}
 
 void AnimationSystem::remove(AnimatedComponent& component) {
     auto it = std::find(live_.begin(), live_.end(), &component);
@@ -20,7 +22,8 @@ void AnimationSystem::remove(AnimatedComponent& component) {
 }
 
 size_t AnimationSystem::size() const {
-    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](auto* c) { return c; }));
+    return static_cast<size_t>(
+        std::count_if(live_.begin(), live_.end(), [](auto* c) { return c; }));
 }
 
 void AnimationSystem::endFrame(Scene& scene) {

@@ -49,7 +49,8 @@ int Animator::findParameter(const std::string& name, const char* wantType) {
             return -1;
         }
         if (wantType && p.type != wantType) {
-            warnOnce("as:" + name, "parameter \"" + name + "\" is a " + p.type + ", not a " + wantType);
+            warnOnce("as:" + name,
+                     "parameter \"" + name + "\" is a " + p.type + ", not a " + wantType);
             return -1;
         }
         return static_cast<int>(i);
@@ -89,9 +90,13 @@ void Animator::request(const std::string& state, bool fromStart) {
         pending_ = {i, fromStart};
 }
 
-void Animator::play(const std::string& state) { request(state, false); }
+void Animator::play(const std::string& state) {
+    request(state, false);
+}
 
-void Animator::playFromStart(const std::string& state) { request(state, true); }
+void Animator::playFromStart(const std::string& state) {
+    request(state, true);
+}
 
 void Animator::setSpeed(float speed) {
     speed_ = speed;
@@ -101,7 +106,8 @@ void Animator::setSpeed(float speed) {
 
 const std::string& Animator::currentState() const {
     static const std::string none;
-    return current_ >= 0 && current_ < static_cast<int>(states.size()) ? states[current_].name : none;
+    return current_ >= 0 && current_ < static_cast<int>(states.size()) ? states[current_].name
+                                                                       : none;
 }
 
 bool Animator::isPlaying(const std::string& state) const {
@@ -112,7 +118,9 @@ float Animator::stateTime() const {
     return current_ >= 0 ? static_cast<float>(cursor_.elapsed(now())) : 0.f;
 }
 
-float Animator::normalizedTime() const { return normalizedAt(now()); }
+float Animator::normalizedTime() const {
+    return normalizedAt(now());
+}
 
 float Animator::normalizedAt(double now) const {
     if (current_ < 0 || current_ >= static_cast<int>(states.size()))
@@ -154,8 +162,9 @@ bool Animator::conditionHolds(const AnimatorCondition& c) {
 bool Animator::transitionHolds(const AnimatorTransition& t, double now) {
     if (t.conditions.empty() && !t.hasExitTime) {
         // It would fire every frame; treat it as a scene mistake.
-        warnOnce("always:" + t.from + ">" + t.to, "transition \"" + t.from + "\" -> \"" + t.to +
-                                                      "\" has no condition and no exit time; ignored");
+        warnOnce("always:" + t.from + ">" + t.to,
+                 "transition \"" + t.from + "\" -> \"" + t.to +
+                     "\" has no condition and no exit time; ignored");
         return false;
     }
     for (const AnimatorCondition& c : t.conditions)
@@ -196,8 +205,9 @@ void Animator::animate(double now) {
     runTransitions(now);
     const std::string unknown = cursor_.apply(states[current_], object(), now);
     if (!unknown.empty())
-        warnOnce("property:" + unknown, "unknown track property \"" + unknown +
-                                            "\" (expected localPosition, localRotation, localScale or active)");
+        warnOnce("property:" + unknown,
+                 "unknown track property \"" + unknown +
+                     "\" (expected localPosition, localRotation, localScale or active)");
 }
 
 } // namespace nl

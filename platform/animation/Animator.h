@@ -2,7 +2,18 @@
 // An animation controller: named states (keyframed clips), bool and trigger parameters and
 // transitions between states, all scene data. Calls made during a frame take effect in the
 // frame's pose pass (AnimationSystem): the last play request of a frame wins, then at most one
-// transition fires, then the current state's pose is written.
+// transition fires, then the current state's pose is written. There is one layer (layer 0).
+// Switching the object (or the component) off and on starts it over from its defaults.
+//
+// In a scene file:
+//   {"type": "Animator", "fields": {"defaultState": "Idle", "speed": 1,
+//     "parameters": [{"name": "open", "type": "trigger"}, {"name": "JAIL", "type": "bool"}],
+//     "states": [{"name": "Idle", "tracks": [...]},
+//                {"name": "Open", "duration": 1, "loop": false, "speed": 1, "tracks": [
+//                  {"target": "./Leaf", "property": "localRotation",
+//                   "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 90, 0]}]}]}],
+//     "transitions": [{"from": "Idle", "to": "Open", "conditions": [{"parameter": "open"}],
+//                      "hasExitTime": false, "exitTime": 1}]}}
 #include "platform/animation/AnimatedComponent.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorData.h"
@@ -14,7 +25,7 @@
 namespace nl {
 
 class Animator : public AnimatedComponent {
-public:
+  public:
     /// The states; names unique. Scene field "states".
     std::vector<AnimationClip> states;
     /// Scene field "parameters".
@@ -57,11 +68,11 @@ public:
 
     void animate(double now) override;
 
-protected:
+  protected:
     /// Starts over: default state from time 0, default parameter values, no pending request.
     void onEnable() override;
 
-private:
+  private:
     struct Request {
         int state = -1;
         bool fromStart = false;

@@ -18,13 +18,13 @@ void ClipCursor::setRate(double now, float rate) {
 
 namespace {
 
-void applyTrack(const AnimationTrack& track, SceneObject& object, float time) {
+void applyTrack(AnimationTrack& track, SceneObject& object, float time) {
     switch (track.kind()) {
     case TrackProperty::LocalPosition:
         object.setLocalPosition(sampleVector(track.keys, time));
         break;
     case TrackProperty::LocalRotation:
-        object.setLocalRotation(sampleRotation(track.keys, time));
+        object.setLocalRotation(track.rotationAt(time));
         break;
     case TrackProperty::LocalScale:
         object.setLocalScale(sampleVector(track.keys, time));

@@ -20,7 +20,9 @@ void ClipPlayer::play(const std::string& clip) {
     warnOnce("clip:" + clip, "unknown clip \"" + clip + "\"");
 }
 
-void ClipPlayer::stop() { current_ = -1; }
+void ClipPlayer::stop() {
+    current_ = -1;
+}
 
 void ClipPlayer::onDisable() {
     stop();
@@ -34,9 +36,13 @@ bool ClipPlayer::runningAt(double now) const {
     return clip.loop || cursor_.elapsed(now) < clip.length();
 }
 
-bool ClipPlayer::isPlaying() const { return runningAt(now()); }
+bool ClipPlayer::isPlaying() const {
+    return runningAt(now());
+}
 
-bool ClipPlayer::isPlaying(const std::string& clip) const { return isPlaying() && currentClip() == clip; }
+bool ClipPlayer::isPlaying(const std::string& clip) const {
+    return isPlaying() && currentClip() == clip;
+}
 
 const std::string& ClipPlayer::currentClip() const {
     static const std::string none;

@@ -27,10 +27,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, SampleVector,
 
 TEST(SampleRotation, TurnsAsAQuaternionBetweenEulerKeys) {
     const std::vector<Keyframe> keys{{0, {0, 0, 0}}, {1, {0, 90, 0}}};
-    const Quat mid = sampleRotation(keys, 0.5f);
+    const Quat mid = sampleRotation(keys, keyRotations(keys), 0.5f);
     EXPECT_NEAR(glm::degrees(glm::angle(mid)), 45, 1e-3f);
     EXPECT_NEAR(eulerDegreesFromQuat(mid).y, 45, 1e-3f);
-    EXPECT_NEAR(eulerDegreesFromQuat(sampleRotation(keys, 5)).y, 90, 1e-3f);
+    EXPECT_NEAR(eulerDegreesFromQuat(sampleRotation(keys, keyRotations(keys), 5)).y, 90, 1e-3f);
 }
 
 TEST(SampleSwitch, StepsAtEachKey) {

@@ -39,7 +39,7 @@ const char* kDoor = R"({
 })";
 
 class AnimationSceneFileTest : public ::testing::Test {
-protected:
+  protected:
     AnimationSceneFileTest() { installAnimation(t.engine); }
     Scene* load(const char* text) {
         auto loaded = SceneLoader(t.engine).loadText(text, "door.json");
@@ -94,8 +94,10 @@ TEST_F(AnimationSceneFileTest, ALoadedClipPlayerPlaysByName) {
 
 TEST_F(AnimationSceneFileTest, AMisspelledFieldIsALoadErrorNamingIt) {
     SceneLoader loader(t.engine);
-    EXPECT_FALSE(loader.loadText(R"({"objects": [{"name": "Door", "components": [{"type": "Animator",
-        "fields": {"states": [{"name": "Open", "tracks": [{"propery": "active"}]}]}}]}]})", "door.json"));
+    EXPECT_FALSE(
+        loader.loadText(R"({"objects": [{"name": "Door", "components": [{"type": "Animator",
+        "fields": {"states": [{"name": "Open", "tracks": [{"propery": "active"}]}]}}]}]})",
+                        "door.json"));
     ASSERT_FALSE(loader.errors().empty());
     const std::string message = loader.errors().front().message();
     EXPECT_NE(message.find("object 'Door', Animator.states"), std::string::npos) << message;

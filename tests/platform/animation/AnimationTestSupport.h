@@ -8,7 +8,8 @@
 
 namespace nl::test {
 
-inline AnimationTrack track(std::string property, std::vector<Keyframe> keys, SceneObject* target = nullptr) {
+inline AnimationTrack track(std::string property, std::vector<Keyframe> keys,
+                            SceneObject* target = nullptr) {
     AnimationTrack t;
     t.property = std::move(property);
     t.keys = std::move(keys);
@@ -18,7 +19,8 @@ inline AnimationTrack track(std::string property, std::vector<Keyframe> keys, Sc
 }
 
 /// A clip turning its target about y from `from` to `to` degrees over `seconds`.
-inline AnimationClip turnY(std::string name, float from, float to, float seconds = 1, bool loop = false) {
+inline AnimationClip turnY(std::string name, float from, float to, float seconds = 1,
+                           bool loop = false) {
     AnimationClip c;
     c.name = std::move(name);
     c.loop = loop;

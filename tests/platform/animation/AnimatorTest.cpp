@@ -1,6 +1,6 @@
+#include "platform/animation/Animator.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationSystem.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Behaviour.h"
 #include "tests/platform/animation/AnimationTestSupport.h"
 #include "tests/support/TestEngine.h"
@@ -27,7 +27,7 @@ struct Script : Behaviour {
 };
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     AnimatorTest() {
         installAnimation(t.engine);
         scene = &t.scene();
@@ -38,14 +38,16 @@ protected:
         idle.tracks = {track("localRotation", {{0, {0, 0, 0}}})};
         anim->states = {idle, turnY("Open", 0, 90), turnY("Close", 90, 0)};
         anim->defaultState = "Idle";
-        anim->parameters = {{"open", "trigger", false}, {"JAIL", "bool", false}, {"idle", "trigger", false}};
+        anim->parameters = {
+            {"open", "trigger", false}, {"JAIL", "bool", false}, {"idle", "trigger", false}};
         frames(1);
     }
     void frames(int n) { t.frames(n, kDt); }
     void seconds(float s) { frames(static_cast<int>(s / kDt + 0.5f)); }
     void addTransition(std::string from, std::string to, std::vector<AnimatorCondition> conditions,
                        bool hasExitTime = false, float exitTime = 1) {
-        anim->transitions.push_back({std::move(from), std::move(to), std::move(conditions), hasExitTime, exitTime});
+        anim->transitions.push_back(
+            {std::move(from), std::move(to), std::move(conditions), hasExitTime, exitTime});
     }
 
     test::TestEngine t;
@@ -71,8 +73,8 @@ TEST_P(DoorPose, OpenSwingsNinetyDegreesOverOneSecondAndHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, DoorPose,
-                         ::testing::Values(PoseCase{0.25f, 22.5f}, PoseCase{0.5f, 45}, PoseCase{1, 90},
-                                           PoseCase{3, 90}));
+                         ::testing::Values(PoseCase{0.25f, 22.5f}, PoseCase{0.5f, 45},
+                                           PoseCase{1, 90}, PoseCase{3, 90}));
 
 TEST_F(AnimatorTest, StartsInTheDefaultState) {
     EXPECT_EQ(anim->currentState(), "Idle");
@@ -116,11 +118,13 @@ TEST_P(SameFrame, TheLastPlayOfAFrameWinsAndShowsThatFrame) {
     };
     frames(1);
     EXPECT_EQ(anim->currentState(), GetParam().shown);
-    EXPECT_NEAR(yawOf(*door), GetParam().shown == "Close" ? 90 : 0, 1e-3f) << "time-0 pose in the same frame";
+    EXPECT_NEAR(yawOf(*door), GetParam().shown == "Close" ? 90 : 0, 1e-3f)
+        << "time-0 pose in the same frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, SameFrame,
-                         ::testing::Values(OrderCase{{"Open", "Close"}, "Close"}, OrderCase{{"Close", "Open"}, "Open"},
+                         ::testing::Values(OrderCase{{"Open", "Close"}, "Close"},
+                                           OrderCase{{"Close", "Open"}, "Open"},
                                            OrderCase{{"Close", "Nope"}, "Close"}));
 
 TEST_F(AnimatorTest, ATriggerFiresItsTransitionOnceAndIsConsumed) {
@@ -285,15 +289,23 @@ TEST_P(BadNames, WarnOncePerNameAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, BadNames,
-    ::testing::Values(
-        BadNameCase{"play", [](Animator& a) { a.play("Opne"); }, "unknown state \"Opne\""},
-        BadNameCase{"from start", [](Animator& a) { a.playFromStart("Opne"); }, "unknown state \"Opne\""},
-        BadNameCase{"trigger", [](Animator& a) { a.setTrigger("opne"); }, "unknown parameter \"opne\""},
-        BadNameCase{"bool", [](Animator& a) { a.setBool("jail", true); }, "unknown parameter \"jail\""},
-        BadNameCase{"bool as trigger", [](Animator& a) { a.setTrigger("JAIL"); }, "\"JAIL\" is a bool, not a trigger"},
-        BadNameCase{"trigger as bool", [](Animator& a) { a.setBool("open", true); }, "\"open\" is a trigger, not a bool"},
-        BadNameCase{"condition", [](Animator& a) { a.transitions.push_back({"Idle", "Open", {{"nope"}}}); },
-                    "unknown parameter \"nope\""}));
+    ::testing::Values(BadNameCase{"play", [](Animator& a) { a.play("Opne"); },
+                                  "unknown state \"Opne\""},
+                      BadNameCase{"from start", [](Animator& a) { a.playFromStart("Opne"); },
+                                  "unknown state \"Opne\""},
+                      BadNameCase{"trigger", [](Animator& a) { a.setTrigger("opne"); },
+                                  "unknown parameter \"opne\""},
+                      BadNameCase{"bool", [](Animator& a) { a.setBool("jail", true); },
+                                  "unknown parameter \"jail\""},
+                      BadNameCase{"bool as trigger", [](Animator& a) { a.setTrigger("JAIL"); },
+                                  "\"JAIL\" is a bool, not a trigger"},
+                      BadNameCase{"trigger as bool", [](Animator& a) { a.setBool("open", true); },
+                                  "\"open\" is a trigger, not a bool"},
+                      BadNameCase{"condition",
+                                  [](Animator& a) {
+                                      a.transitions.push_back({"Idle", "Open", {{"nope"}}});
+                                  },
+                                  "unknown parameter \"nope\""}));
 
 TEST_F(AnimatorTest, AnUnknownTrackPropertyWarnsOnceAndIsSkipped) {
     AnimationClip bad = turnY("Bad", 0, 90);
