@@ -9,11 +9,11 @@
 namespace nl {
 
 class AnimatedComponent : public Component {
-  public:
+public:
     /// Writes this frame's pose; `now` is the scene's game time in seconds.
     virtual void animate(double now) = 0;
 
-  protected:
+protected:
     /// Registers with the scene's AnimationSystem (warns once when none is installed).
     void onEnable() override;
     /// Unregisters.
@@ -23,7 +23,7 @@ class AnimatedComponent : public Component {
     /// Logs a warning about `name` once per key for this component, naming its object.
     void warnOnce(const std::string& key, const std::string& message);
 
-  private:
+private:
     WarnOnce warned_;
 };
 

@@ -48,7 +48,7 @@ struct AnimationTrack {
     /// The rotation at `time` seconds (keys converted on first use and when their count changes).
     Quat rotationAt(float time);
 
-  private:
+private:
     Ref<SceneObject> bound_;
     bool isBound_ = false;
     TrackProperty kind_ = TrackProperty::Unknown;

@@ -11,7 +11,7 @@ namespace nl {
 class AnimatedComponent;
 
 class AnimationSystem : public SceneSystem {
-  public:
+public:
     /// Registers a live component (called from its onEnable).
     void add(AnimatedComponent& component);
     /// Unregisters it (called from its onDisable); safe during the pose pass.
@@ -21,7 +21,7 @@ class AnimationSystem : public SceneSystem {
     /// The pose pass.
     void endFrame(Scene& scene) override;
 
-  private:
+private:
     std::vector<AnimatedComponent*> live_;
     bool inPass_ = false;
 };

@@ -99,6 +99,9 @@ void Animator::playFromStart(const std::string& state) {
 }
 
 void Animator::setSpeed(float speed) {
+    // Gameplay sets the same speed every frame while chasing; only a change rebases the clock.
+    if (speed == speed_)
+        return;
     speed_ = speed;
     if (current_ >= 0 && current_ < static_cast<int>(states.size()))
         cursor_.setRate(now(), speed_ * states[current_].speed);

@@ -25,7 +25,7 @@
 namespace nl {
 
 class Animator : public AnimatedComponent {
-  public:
+public:
     /// The states; names unique. Scene field "states".
     std::vector<AnimationClip> states;
     /// Scene field "parameters".
@@ -68,11 +68,11 @@ class Animator : public AnimatedComponent {
 
     void animate(double now) override;
 
-  protected:
+protected:
     /// Starts over: default state from time 0, default parameter values, no pending request.
     void onEnable() override;
 
-  private:
+private:
     struct Request {
         int state = -1;
         bool fromStart = false;

@@ -8,7 +8,7 @@ namespace nl {
 class SceneObject;
 
 class ClipCursor {
-  public:
+public:
     /// Starts at `elapsed` clip seconds at game time `now` (seconds), moving `rate` clip
     /// seconds per game second (0 holds, negative plays backwards).
     void start(double now, double elapsed, float rate);
@@ -21,7 +21,7 @@ class ClipCursor {
     /// name of a track property it does not know, or an empty string.
     std::string apply(AnimationClip& clip, SceneObject& owner, double now) const;
 
-  private:
+private:
     double startedAt_ = 0;
     double base_ = 0;
     float rate_ = 1;

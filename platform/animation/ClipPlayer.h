@@ -11,7 +11,7 @@
 namespace nl {
 
 class ClipPlayer : public AnimatedComponent {
-  public:
+public:
     /// The clips; names unique. Scene field "clips".
     std::vector<AnimationClip> clips;
 
@@ -30,10 +30,10 @@ class ClipPlayer : public AnimatedComponent {
 
     void animate(double now) override;
 
-  protected:
+protected:
     void onDisable() override;
 
-  private:
+private:
     bool runningAt(double now) const;
 
     int current_ = -1;

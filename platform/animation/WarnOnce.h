@@ -8,14 +8,14 @@
 namespace nl {
 
 class WarnOnce {
-  public:
+public:
     /// Logs `message` as a warning the first time `key` is seen by this instance.
     void operator()(Log& log, const std::string& key, const std::string& message) {
         if (seen_.insert(key).second)
             log.warning(message);
     }
 
-  private:
+private:
     std::set<std::string> seen_;
 };
 

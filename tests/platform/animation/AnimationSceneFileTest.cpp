@@ -39,7 +39,7 @@ const char* kDoor = R"({
 })";
 
 class AnimationSceneFileTest : public ::testing::Test {
-  protected:
+protected:
     AnimationSceneFileTest() { installAnimation(t.engine); }
     Scene* load(const char* text) {
         auto loaded = SceneLoader(t.engine).loadText(text, "door.json");

@@ -27,7 +27,7 @@ struct Script : Behaviour {
 };
 
 class AnimatorTest : public ::testing::Test {
-  protected:
+protected:
     AnimatorTest() {
         installAnimation(t.engine);
         scene = &t.scene();

@@ -14,7 +14,7 @@ using test::yawOf;
 constexpr float kDt = 1.f / 64;
 
 class ClipPlayerTest : public ::testing::Test {
-  protected:
+protected:
     ClipPlayerTest() {
         installAnimation(t.engine);
         trap = &t.scene().createObject("BearTrap");
