@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -59,6 +60,35 @@ TEST(SdlAudioOutput, MissingDriverFallsBackToSilenceWithOneWarning) {
     EXPECT_EQ(t.logged("warning: audio: no sound device"), 1) << "one warning per engine";
     AudioOutput& out = second.system<AudioSystem>()->output();
     EXPECT_FALSE(out.hasDevice());
+}
+
+TEST(SdlAudioOutput, UnsetDriverEndsOnADeviceWithAtMostOneWarning) {
+    ScopedEnv driver("SDL_AUDIODRIVER", nullptr); // no sound card here: SDL's dummy driver takes over
+    test::TestEngine t;
+    auto out = openAudioOutput(AudioBackend::Sdl, t.engine.log());
+    EXPECT_TRUE(out->hasDevice()) << out->describe();
+    EXPECT_LE(t.logged("warning"), 1);
+}
+
+TEST(SdlAudioOutput, DeviceReceivesTheMixedStereoFloats) {
+    const std::string file = test::tempPath("mix.raw");
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk"); // SDL's disk driver writes what the callback mixes
+    ScopedEnv path("SDL_DISKAUDIOFILE", file.c_str());
+    test::TestEngine t;
+    auto out = openAudioOutput(AudioBackend::Sdl, t.engine.log());
+    ASSERT_TRUE(out->hasDevice());
+    out->withMixer([](Mixer& m) { m.start(1, tone(), VoiceParams{}); });
+    std::vector<float> frames;
+    for (int i = 0; i < 500 && frames.size() < 2048; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(file, std::ios::binary);
+        frames.assign(2048, 0.f);
+        in.read(reinterpret_cast<char*>(frames.data()), 2048 * sizeof(float));
+        frames.resize(static_cast<size_t>(in.gcount()) / sizeof(float));
+    }
+    ASSERT_EQ(frames.size(), 2048u);
+    EXPECT_NEAR(frames[0], 0.25f * 0.70710678f, 1e-6f) << "left";
+    EXPECT_NEAR(frames[1], 0.25f * 0.70710678f, 1e-6f) << "right";
 }
 
 TEST(SdlAudioOutput, NullBackendLogsNothing) {
