@@ -20,6 +20,7 @@ public:
     /// A click by the player: runs the bindings and listeners unless the button is not usable.
     void press();
     void onPointerClick(const PointerEvent&) override { press(); }
+    void checkBindings() const override { checkCalls(onClick, *this, "onClick"); }
 };
 
 } // namespace nl

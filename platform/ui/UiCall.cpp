@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
+#include <algorithm>
+
 namespace nl {
 
 void UiCall::reflect(Reflector& r) {
@@ -30,22 +32,49 @@ bool UiCall::argumentFor(const OpArg& value, OpArg& out) const {
     return true;
 }
 
-void UiCall::run(const Component& control, const std::string& where, const OpArg& value) const {
-    const std::string place = control.className() + " on '" + control.object().path() + "': " + where;
-    Log& log = control.engine().log();
+namespace {
+// Collects the names of a behaviour class's operations without calling any.
+struct OperationNames : Reflector {
+    void visitField(const char*, FieldRef) override {}
+    bool wantsMethods() const override { return true; }
+    void visitOperation(const char* name, OperationFn) override { names.push_back(name); }
+    std::vector<std::string> names;
+};
+
+std::string placeOf(const Component& control, const std::string& where) {
+    return control.className() + " on '" + control.object().path() + "': " + where;
+}
+} // namespace
+
+std::string UiCall::problem(const OpArg& value) const {
     OpArg arg;
-    if (!argumentFor(value, arg)) {
-        log.error(place + ": argument \"" + argument +
-                  "\" is not one of \"\", \"none\", \"float\", \"int\", \"bool\"");
+    if (!argumentFor(value, arg))
+        return "argument \"" + argument +
+               "\" is not one of \"\", \"none\", \"float\", \"int\", \"bool\"";
+    if (!target.get())
+        return "target is not set";
+    OperationNames ops;
+    target->reflect(ops);
+    if (std::find(ops.names.begin(), ops.names.end(), operation) == ops.names.end())
+        return target->className() + " has no operation \"" + operation + "\"";
+    return "";
+}
+
+void UiCall::run(const Component& control, const std::string& where, const OpArg& value) const {
+    const std::string error = problem(value);
+    if (!error.empty()) {
+        control.engine().log().error(placeOf(control, where) + ": " + error);
         return;
     }
-    Behaviour* behaviour = target.get();
-    if (!behaviour) {
-        log.warning(place + ": target is not set");
-        return;
-    }
-    if (!behaviour->invoke(operation, arg))
-        log.error(place + ": " + behaviour->className() + " has no operation \"" + operation + "\"");
+    OpArg arg;
+    argumentFor(value, arg);
+    target->invoke(operation, arg);
+}
+
+void UiCall::check(const Component& control, const std::string& where) const {
+    const std::string error = problem(std::monostate{});
+    if (!error.empty())
+        control.engine().log().error(placeOf(control, where) + ": " + error);
 }
 
 void runCalls(const std::vector<UiCall>& calls, const Component& control, const char* field,
@@ -54,6 +83,11 @@ void runCalls(const std::vector<UiCall>& calls, const Component& control, const 
     const std::vector<UiCall> copy = calls;
     for (size_t i = 0; i < copy.size(); ++i)
         copy[i].run(control, std::string(field) + "[" + std::to_string(i) + "]", value);
+}
+
+void checkCalls(const std::vector<UiCall>& calls, const Component& control, const char* field) {
+    for (size_t i = 0; i < calls.size(); ++i)
+        calls[i].check(control, std::string(field) + "[" + std::to_string(i) + "]");
 }
 
 } // namespace nl

@@ -27,13 +27,18 @@ struct UiCall {
     /// Runs the operation for `control`'s event; `value` is the control's new value. A missing
     /// target or operation is logged naming the control and `where` ("onClick[0]").
     void run(const Component& control, const std::string& where, const OpArg& value) const;
+    /// Logs what would fail when the call runs (unset target, unknown operation or argument).
+    void check(const Component& control, const std::string& where) const;
 
 private:
     bool argumentFor(const OpArg& value, OpArg& out) const;
+    std::string problem(const OpArg& value) const;
 };
 
 /// Runs every call of `calls` in order (see UiCall::run); `field` names the list.
 void runCalls(const std::vector<UiCall>& calls, const Component& control, const char* field,
               const OpArg& value);
+/// Checks every call of `calls` (see UiCall::check).
+void checkCalls(const std::vector<UiCall>& calls, const Component& control, const char* field);
 
 } // namespace nl

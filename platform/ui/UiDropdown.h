@@ -23,6 +23,7 @@ public:
     UiListeners<int> changed;
 
     void reflect(Reflector& r) override;
+    void checkBindings() const override { checkCalls(onValueChanged, *this, "onValueChanged"); }
 
     /// The chosen entry, 0..options.size()-1 (0 when there are none).
     int value() const { return value_; }

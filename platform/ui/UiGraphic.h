@@ -3,6 +3,8 @@
 // catch pointers (a fully transparent image still does: that is how touch areas are made).
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiRect.h"
 
 namespace nl {
 
@@ -12,6 +14,9 @@ public:
     Color color;
     /// True when this graphic catches pointers over its rectangle.
     bool raycastTarget = true;
+
+    /// The rectangle on the same object, or null.
+    UiRect* rect() const { return object().get<UiRect>(); }
 
     void reflect(Reflector& r) override {
         Component::reflect(r);

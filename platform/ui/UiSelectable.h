@@ -16,6 +16,8 @@ public:
     }
     /// True when the player may operate it now (interactable, enabled and on an active object).
     bool usable() const { return interactable && isActiveAndEnabled(); }
+    /// Logs the bindings that cannot run (checked once the scene file is built).
+    virtual void checkBindings() const {}
 };
 
 } // namespace nl

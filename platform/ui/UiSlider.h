@@ -17,6 +17,7 @@ public:
     UiListeners<float> changed;
 
     void reflect(Reflector& r) override;
+    void checkBindings() const override { checkCalls(onValueChanged, *this, "onValueChanged"); }
 
     /// The current value, within [minValue, maxValue] (whole when wholeNumbers).
     float value() const { return value_; }

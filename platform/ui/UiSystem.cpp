@@ -5,6 +5,7 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiSelectable.h"
 
 #include <algorithm>
 
@@ -75,6 +76,21 @@ void UiSystem::deliver(Scene& scene, SceneObject* target, const char* what, F fn
         if (auto* h = dynamic_cast<PointerHandler*>(&c); h && c.isActiveAndEnabled())
             scene.guarded(c, what, [&] { fn(*h); });
     }
+}
+
+namespace {
+void checkTree(const SceneObject& object) {
+    for (const auto& c : object.components())
+        if (auto* control = dynamic_cast<const UiSelectable*>(c.get()))
+            control->checkBindings();
+    for (const SceneObject* child : object.children())
+        checkTree(*child);
+}
+} // namespace
+
+void UiSystem::onSceneLoaded(Scene& scene) {
+    for (const SceneObject* root : scene.roots())
+        checkTree(*root);
 }
 
 void UiSystem::beginFrame(Scene& scene) {

@@ -31,6 +31,8 @@ public:
 
     /// Delivers this frame's pointer changes (the InputSystem has published them already).
     void beginFrame(Scene& scene) override;
+    /// Reports the bindings of the scene's controls that cannot run.
+    void onSceneLoaded(Scene& scene) override;
 
     /// The topmost live raycast target under a screen point (pixels), or null.
     SceneObject* raycast(Vec2 screenPoint) const;

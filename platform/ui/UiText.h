@@ -17,12 +17,11 @@ public:
 
     UiText() { raycastTarget = false; } // labels let presses through to their button
 
-    void reflect(Reflector& r) override {
-        UiGraphic::reflect(r);
-        r.field("text", text);
-        r.field("fontSize", fontSize);
-        r.field("alignment", alignment);
-    }
+    void reflect(Reflector& r) override;
+
+protected:
+    /// Reports an unknown alignment or a font size below 1 (and uses "center" / 1 instead).
+    void onEnable() override;
 };
 
 } // namespace nl

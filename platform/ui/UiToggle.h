@@ -17,6 +17,7 @@ public:
     UiListeners<bool> changed;
 
     void reflect(Reflector& r) override;
+    void checkBindings() const override { checkCalls(onValueChanged, *this, "onValueChanged"); }
 
     /// The current state.
     bool isOn() const { return isOn_; }
