@@ -33,6 +33,9 @@ SceneObject* AnimationTrack::resolve(SceneObject& owner) {
     if (!isBound_) {
         bound_.set(target.isSet() ? target.get() : &owner);
         kind_ = parseTrackProperty(property);
+        ordered_ =
+            std::is_sorted(keys.begin(), keys.end(),
+                           [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
         isBound_ = true;
     }
     return bound_.get();

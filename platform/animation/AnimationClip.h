@@ -21,6 +21,7 @@ struct Keyframe {
     Vec3 value{0};
     /// The switch of an "active" track.
     bool on = true;
+    /// Scene fields: time, value, on.
     void reflect(Reflector& r);
 };
 
@@ -38,6 +39,7 @@ struct AnimationTrack {
     std::string property = "localPosition";
     /// At least one key, in increasing time order; an empty track writes nothing.
     std::vector<Keyframe> keys;
+    /// Scene fields: target, property, keys.
     void reflect(Reflector& r);
 
     /// The object written (null once it was removed); bound on first play, so a target removed
@@ -45,12 +47,15 @@ struct AnimationTrack {
     SceneObject* resolve(SceneObject& owner);
     /// The parsed property, valid after resolve().
     TrackProperty kind() const { return kind_; }
+    /// False when the keys' times decrease somewhere (checked by resolve()).
+    bool keysInOrder() const { return ordered_; }
     /// The rotation at `time` seconds (keys converted on first use and when their count changes).
     Quat rotationAt(float time);
 
 private:
     Ref<SceneObject> bound_;
     bool isBound_ = false;
+    bool ordered_ = true;
     TrackProperty kind_ = TrackProperty::Unknown;
     std::vector<Quat> rotations_;
 };
@@ -66,6 +71,7 @@ struct AnimationClip {
     /// Playback multiplier of this clip (1 = as keyed); multiplies the component's speed.
     float speed = 1;
     std::vector<AnimationTrack> tracks;
+    /// Scene fields: name, duration, loop, speed, tracks.
     void reflect(Reflector& r);
 
     /// The length in seconds used for wrapping, clamping and normalised time (>= 0).

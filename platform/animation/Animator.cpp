@@ -206,11 +206,9 @@ void Animator::animate(double now) {
     if (current_ < 0)
         return;
     runTransitions(now);
-    const std::string unknown = cursor_.apply(states[current_], object(), now);
-    if (!unknown.empty())
-        warnOnce("property:" + unknown,
-                 "unknown track property \"" + unknown +
-                     "\" (expected localPosition, localRotation, localScale or active)");
+    const std::string problem = cursor_.apply(states[current_], object(), now);
+    if (!problem.empty())
+        warnOnce(problem, problem);
 }
 
 } // namespace nl

@@ -11,7 +11,8 @@
 //     "states": [{"name": "Idle", "tracks": [...]},
 //                {"name": "Open", "duration": 1, "loop": false, "speed": 1, "tracks": [
 //                  {"target": "./Leaf", "property": "localRotation",
-//                   "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 90, 0]}]}]}],
+//                   "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 90,
+//                   0]}]}]}],
 //     "transitions": [{"from": "Idle", "to": "Open", "conditions": [{"parameter": "open"}],
 //                      "hasExitTime": false, "exitTime": 1}]}}
 #include "platform/animation/AnimatedComponent.h"
@@ -35,6 +36,7 @@ public:
     /// State entered on enable; empty means the first state.
     std::string defaultState;
 
+    /// Scene fields: states, parameters, transitions, defaultState, speed.
     void reflect(Reflector& r) override;
 
     /// Sets a trigger parameter until a transition consumes it or it is reset.
@@ -55,6 +57,7 @@ public:
 
     /// Playback multiplier of every state (1 = as keyed; 0 holds the pose). Takes effect at once.
     float speed() const { return speed_; }
+    /// Sets the playback multiplier (any finite value; negative plays backwards).
     void setSpeed(float speed);
 
     /// Name of the state shown (empty when there are no states).
@@ -66,6 +69,7 @@ public:
     /// stateTime() over the state's length: 1 at the end of one pass; 1 for a zero length.
     float normalizedTime() const;
 
+    /// The pose pass: this frame's last play request, at most one transition, then the pose.
     void animate(double now) override;
 
 protected:

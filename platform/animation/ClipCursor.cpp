@@ -42,16 +42,21 @@ void applyTrack(AnimationTrack& track, SceneObject& object, float time) {
 
 std::string ClipCursor::apply(AnimationClip& clip, SceneObject& owner, double now) const {
     const float time = clip.localTime(elapsed(now));
-    std::string unknown;
+    std::string problem;
     for (AnimationTrack& track : clip.tracks) {
         SceneObject* object = track.resolve(owner);
         if (!object || track.keys.empty())
             continue;
         if (track.kind() == TrackProperty::Unknown)
-            unknown = track.property;
-        applyTrack(track, *object, time);
+            problem = "unknown track property \"" + track.property +
+                      "\" (expected localPosition, localRotation, localScale or active)";
+        else if (!track.keysInOrder())
+            problem = "clip \"" + clip.name + "\": " + track.property +
+                      " keys are not in increasing time order; track skipped";
+        else
+            applyTrack(track, *object, time);
     }
-    return unknown;
+    return problem;
 }
 
 } // namespace nl

@@ -17,8 +17,9 @@ public:
     /// Changes the rate from `now` on without a jump in elapsed time.
     void setRate(double now, float rate);
     float rate() const { return rate_; }
-    /// Writes the pose of `clip` at game time `now`; unset targets mean `owner`. Returns the
-    /// name of a track property it does not know, or an empty string.
+    /// Writes the pose of `clip` at game time `now`; unset targets mean `owner`. Tracks with an
+    /// unknown property or keys out of time order are skipped; returns a description of the
+    /// last such problem, or an empty string.
     std::string apply(AnimationClip& clip, SceneObject& owner, double now) const;
 
 private:

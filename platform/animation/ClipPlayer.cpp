@@ -53,9 +53,9 @@ void ClipPlayer::animate(double now) {
     if (current_ < 0 || current_ >= static_cast<int>(clips.size()))
         return;
     const bool running = runningAt(now);
-    const std::string unknown = cursor_.apply(clips[current_], object(), now);
-    if (!unknown.empty())
-        warnOnce("property:" + unknown, "unknown track property \"" + unknown + "\"");
+    const std::string problem = cursor_.apply(clips[current_], object(), now);
+    if (!problem.empty())
+        warnOnce(problem, problem);
     // The end pose has been written once; the clip is over.
     if (!running)
         current_ = -1;

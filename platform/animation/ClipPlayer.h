@@ -15,6 +15,7 @@ public:
     /// The clips; names unique. Scene field "clips".
     std::vector<AnimationClip> clips;
 
+    /// Scene field: clips.
     void reflect(Reflector& r) override;
 
     /// Plays `clip` from its start (restarting it if it is playing); unknown names warn once.
@@ -28,9 +29,11 @@ public:
     /// Name of the clip that runs, or empty.
     const std::string& currentClip() const;
 
+    /// Writes the running clip's pose; a non-looping clip ends after writing its end pose.
     void animate(double now) override;
 
 protected:
+    /// Stops the clip.
     void onDisable() override;
 
 private:

@@ -307,15 +307,33 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "unknown parameter \"nope\""}));
 
-TEST_F(AnimatorTest, AnUnknownTrackPropertyWarnsOnceAndIsSkipped) {
-    AnimationClip bad = turnY("Bad", 0, 90);
-    bad.tracks[0].property = "rotation";
+struct BadTrackCase {
+    const char* property;
+    std::vector<Keyframe> keys;
+    const char* logged;
+};
+
+class BadTracks : public AnimatorTest, public ::testing::WithParamInterface<BadTrackCase> {};
+
+TEST_P(BadTracks, AreSkippedWithOneWarning) {
+    AnimationClip bad;
+    bad.name = "Bad";
+    bad.tracks = {track(GetParam().property, GetParam().keys)};
     anim->states.push_back(bad);
     anim->play("Bad");
     seconds(0.5f);
-    EXPECT_EQ(t.logged("unknown track property \"rotation\""), 1);
+    EXPECT_EQ(t.logged(GetParam().logged), 1);
     EXPECT_NEAR(yawOf(*door), 0, 1e-3f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tracks, BadTracks,
+    ::testing::Values(BadTrackCase{"rotation",
+                                   {{0, {0, 0, 0}}, {1, {0, 90, 0}}},
+                                   "unknown track property \"rotation\""},
+                      BadTrackCase{"localRotation",
+                                   {{1, {0, 90, 0}}, {0, {0, 45, 0}}},
+                                   "localRotation keys are not in increasing time order"}));
 
 } // namespace
 } // namespace nl
