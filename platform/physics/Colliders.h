@@ -24,6 +24,12 @@ public:
         r.field("center", center);
         r.field("navigation", navigation);
     }
+
+protected:
+    // The shape is built from the fields and the object's world scale when the volume goes
+    // live; switch it off and on again to apply later changes of size or isTrigger.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 /// An axis-aligned box in the object's local space, scaled by the object's world scale.
@@ -40,6 +46,7 @@ public:
 /// A sphere; its radius is scaled by the largest world scale component.
 class SphereCollider : public Collider {
 public:
+    /// Radius in local space, metres (> 0).
     float radius = 0.5f;
     void reflect(Reflector& r) override {
         Collider::reflect(r);
@@ -50,7 +57,9 @@ public:
 /// A capsule along the object's local y axis; `height` includes both caps.
 class CapsuleCollider : public Collider {
 public:
+    /// Radius in local space, metres (> 0).
     float radius = 0.5f;
+    /// Total length along local y including both caps, metres (>= 2 * radius).
     float height = 2.0f;
     void reflect(Reflector& r) override {
         Collider::reflect(r);

@@ -1,0 +1,94 @@
+#pragma once
+// Private to the physics library: one Bullet collision object and what it stands for, plus
+// conversions between our math types and Bullet's. Never included by a public header.
+#include "platform/core/MathTypes.h"
+#include "platform/core/ObjectTable.h"
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace nl {
+class CharacterCapsule;
+class Collider;
+class Component;
+class PhysicsBody;
+class SceneObject;
+} // namespace nl
+
+namespace nl::detail {
+
+/// What a Bullet object is: a body (compound of its volumes), a lone solid volume (static
+/// geometry, moved only by teleport), a trigger, or a character capsule.
+enum class EntryKind { Body, Static, Trigger, Capsule };
+
+/// One registered volume (a Collider or a CharacterCapsule) inside an entry.
+struct PartInfo {
+    uint64_t serial = 0;
+    Component* component = nullptr;
+    Collider* collider = nullptr;         // null for a capsule
+    CharacterCapsule* capsule = nullptr;  // null for a collider
+    SceneObject* object = nullptr;        // the part's own object (layer, tag, events)
+    ObjectId objectId;
+};
+
+struct Entry {
+    uint64_t serial = 0;       // the body's or the lone part's serial: identity in event diffs
+    EntryKind kind = EntryKind::Static;
+    uint32_t group = 0;        // owner object's slot: entries of one group never touch
+    SceneObject* object = nullptr; // owner object for a body, the part's object otherwise
+    ObjectId objectId;
+    PhysicsBody* body = nullptr;
+    std::vector<PartInfo> parts; // a lone part, or a body's compound children in child order
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::unique_ptr<btCollisionObject> object3d;
+    Vec3 lastPosition{0};
+    Quat lastRotation{1, 0, 0, 0};
+    bool placed = false;
+    // Body settings as last given to Bullet, to notice gameplay's changes.
+    float appliedMass = 0;
+    bool appliedKinematic = false;
+    bool appliedGravity = false;
+    bool appliedFreeze = false;
+    bool appliedDetect = true; // capsule entries: detectCollisions as applied
+    bool onBody = false;       // a trigger that moves with a body (it may touch static geometry)
+
+    btRigidBody* rigid() const { return btRigidBody::upcast(object3d.get()); }
+    /// The part behind a Bullet child index (compound child; -1 or lone part: the first).
+    const PartInfo* partAt(int childIndex) const;
+    bool isDynamic() const;
+};
+
+/// The entry a Bullet object belongs to, or null.
+inline Entry* entryOf(const btCollisionObject* o) {
+    return o ? static_cast<Entry*>(o->getUserPointer()) : nullptr;
+}
+
+inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat toQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+/// Broadphase groups: which kinds of entries the dynamics pair up.
+enum FilterGroup : int {
+    kStaticGroup = 1,
+    kDynamicGroup = 2,
+    kKinematicGroup = 4,
+    kTriggerGroup = 8,
+    kCapsuleGroup = 16,
+};
+
+/// The shape of a volume at its object's world scale (boxes, spheres, capsules).
+std::unique_ptr<btCollisionShape> makeShape(const Component& part);
+/// The volume's placement relative to its object: its centre, scaled (capsules: unscaled and
+/// always upright, so the rotation part is left to the caller).
+Vec3 partCenterOffset(const Component& part);
+/// The volume's world placement.
+btTransform partWorldTransform(const Component& part);
+/// True for a volume that only reports overlaps.
+bool isTriggerPart(const Component& part);
+
+} // namespace nl::detail

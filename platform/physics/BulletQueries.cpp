@@ -1,0 +1,121 @@
+#include "platform/physics/BulletQueries.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/CharacterCapsule.h"
+
+namespace nl::detail {
+namespace {
+
+const Entry* entryOfProxy(const btBroadphaseProxy* proxy) {
+    return entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
+
+} // namespace
+
+bool QueryFilter::acceptsEntry(const Entry& e) const {
+    if (e.group == skipGroup || e.parts.empty())
+        return false;
+    if (e.kind == EntryKind::Trigger && !hitTriggers)
+        return false;
+    if (movingOnly && (e.kind == EntryKind::Static || (e.kind == EntryKind::Trigger && !e.onBody)))
+        return false;
+    return true;
+}
+
+bool QueryFilter::acceptsPart(const PartInfo& p) const {
+    if (p.capsule && !p.capsule->detectCollisions)
+        return false;
+    return mask.contains(p.object->layer());
+}
+
+RayCollector::RayCollector(QueryFilter filter, bool all, btVector3 from, btVector3 to)
+    : filter_(filter), all_(all), from_(from), to_(to) {}
+
+bool RayCollector::needsCollision(btBroadphaseProxy* proxy) const {
+    const Entry* e = entryOfProxy(proxy);
+    return e && filter_.acceptsEntry(*e);
+}
+
+btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) {
+    const Entry* e = entryOf(r.m_collisionObject);
+    const PartInfo* part = e ? e->partAt(childIndex(r.m_localShapeInfo)) : nullptr;
+    if (!part || !filter_.acceptsPart(*part) || (!all_ && r.m_hitFraction >= m_closestHitFraction))
+        return m_closestHitFraction;
+    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                      : r.m_collisionObject->getWorldTransform().getBasis() *
+                                            r.m_hitNormalLocal;
+    RayHit hit;
+    hit.object = part->object;
+    hit.collider = part->collider;
+    hit.body = e->kind == EntryKind::Body ? e->body : nullptr;
+    hit.point = toVec(from_.lerp(to_, r.m_hitFraction));
+    hit.normal = toVec(n.fuzzyZero() ? n : n.normalized());
+    hit.distance = r.m_hitFraction * (to_ - from_).length();
+    m_collisionObject = r.m_collisionObject;
+    if (all_) {
+        hits.push_back(hit);
+        return m_closestHitFraction;
+    }
+    hits.assign(1, hit);
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+}
+
+ContactCollector::ContactCollector(const btCollisionObject& probe, QueryFilter filter)
+    : probe_(&probe), filter_(filter) {}
+
+bool ContactCollector::needsCollision(btBroadphaseProxy* proxy) const {
+    if (proxy->m_clientObject == probe_)
+        return false;
+    const Entry* e = entryOfProxy(proxy);
+    return e && filter_.acceptsEntry(*e);
+}
+
+btScalar ContactCollector::addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0,
+                                           int, int, const btCollisionObjectWrapper* w1, int, int) {
+    if (cp.getDistance() >= 0)
+        return 0;
+    const bool probeIsA = w0->getCollisionObject() == probe_;
+    const btCollisionObjectWrapper* other = probeIsA ? w1 : w0;
+    const Entry* e = entryOf(other->getCollisionObject());
+    // Compound children carry their child index as the shape's user index; lone shapes -1.
+    const PartInfo* part = e ? e->partAt(other->getCollisionShape()->getUserIndex()) : nullptr;
+    if (!part || !filter_.acceptsPart(*part))
+        return 0;
+    const btVector3 n = probeIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    contacts.push_back({e, part, -cp.getDistance(), toVec(n)});
+    return 0;
+}
+
+SweepCollector::SweepCollector(QueryFilter filter, btVector3 direction)
+    : filter_(filter), direction_(direction) {}
+
+bool SweepCollector::needsCollision(btBroadphaseProxy* proxy) const {
+    const Entry* e = entryOfProxy(proxy);
+    return e && e->kind != EntryKind::Trigger && filter_.acceptsEntry(*e);
+}
+
+btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) {
+    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                            r.m_hitNormalLocal;
+    // A surface the move leaves (touched at the start) does not stop it.
+    if (n.dot(direction_) >= -1e-4f || r.m_hitFraction >= m_closestHitFraction)
+        return m_closestHitFraction;
+    const Entry* e = entryOf(r.m_hitCollisionObject);
+    const PartInfo* p = e ? e->partAt(childIndex(r.m_localShapeInfo)) : nullptr;
+    if (!p || !filter_.acceptsPart(*p))
+        return m_closestHitFraction;
+    entry = e;
+    part = p;
+    normal = toVec(n.normalized());
+    point = toVec(r.m_hitPointLocal);
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+}
+
+} // namespace nl::detail

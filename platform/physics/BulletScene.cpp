@@ -1,0 +1,538 @@
+#include "platform/physics/BulletScene.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/CharacterCapsule.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/PhysicsBody.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace nl::detail {
+namespace {
+
+constexpr int kBodyMask = kStaticGroup | kDynamicGroup | kKinematicGroup | kCapsuleGroup;
+
+uint32_t keyOf(const SceneObject& o) { return o.id().index; }
+
+} // namespace
+
+BulletScene::BulletScene(Scene& scene) : scene_(scene) {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get());
+    world_->setGravity(toBt(gravity_));
+}
+
+BulletScene::~BulletScene() {
+    // Components are normally gone by now; what is left must leave Bullet before the world.
+    for (auto& [key, group] : groups_)
+        for (auto& e : group.entries)
+            removeFromWorld(*e);
+}
+
+// ---- registration -----------------------------------------------------------------------
+
+SceneObject* BulletScene::ownerOf(SceneObject& object) const {
+    for (SceneObject* o = &object; o; o = o->parent())
+        if (bodies_.contains(o))
+            return o;
+    return &object;
+}
+
+void BulletScene::addPart(Component& part) {
+    for (const PartRec& p : parts_)
+        if (p.component == &part)
+            return;
+    parts_.push_back({&part, nextSerial_++, ownerOf(part.object())});
+    live_.insert(parts_.back().serial);
+    markDirty(*parts_.back().owner);
+}
+
+void BulletScene::removePart(Component& part) {
+    auto it = std::find_if(parts_.begin(), parts_.end(),
+                           [&](const PartRec& p) { return p.component == &part; });
+    if (it == parts_.end())
+        return;
+    SceneObject* owner = it->owner;
+    live_.erase(it->serial);
+    touches_.forget(it->serial);
+    parts_.erase(it);
+    rebuild(*owner);
+}
+
+void BulletScene::addBody(PhysicsBody& body) {
+    SceneObject& o = body.object();
+    if (bodies_.contains(&o)) {
+        scene_.engine().log().warning("PhysicsBody on '" + o.path() +
+                                      "': the object already has a live body; this one is ignored");
+        return;
+    }
+    bodies_[&o] = {&body, nextSerial_++};
+    live_.insert(bodies_[&o].serial);
+    markDirty(o);
+    for (SceneObject* changed : reassignOwners())
+        markDirty(*changed);
+}
+
+void BulletScene::removeBody(PhysicsBody& body) {
+    auto it = bodies_.find(&body.object());
+    if (it == bodies_.end() || it->second.body != &body)
+        return;
+    live_.erase(it->second.serial);
+    touches_.forget(it->second.serial);
+    bodies_.erase(it);
+    // Entries name the body: they must go now, not at the next flush.
+    std::vector<SceneObject*> changed = reassignOwners();
+    changed.push_back(&body.object());
+    std::sort(changed.begin(), changed.end(),
+              [](SceneObject* a, SceneObject* b) { return keyOf(*a) < keyOf(*b); });
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (SceneObject* o : changed)
+        rebuild(*o);
+}
+
+void BulletScene::markDirty(SceneObject& owner) { dirty_.push_back(owner.id()); }
+
+// Building waits until the world is next used, so that fields set right after a component
+// was added (add<BoxCollider>().isTrigger = true) are the ones that count.
+void BulletScene::flush() {
+    if (dirty_.empty())
+        return;
+    std::vector<ObjectId> dirty;
+    dirty.swap(dirty_);
+    std::sort(dirty.begin(), dirty.end(),
+              [](ObjectId a, ObjectId b) { return a.index < b.index; });
+    for (size_t i = 0; i < dirty.size(); ++i)
+        if (i == 0 || dirty[i].index != dirty[i - 1].index)
+            if (SceneObject* o = scene_.objectTable().get(dirty[i]))
+                rebuild(*o);
+}
+
+// A body going live or away changes which group the volumes at and below it belong to;
+// returns the groups whose volumes changed.
+std::vector<SceneObject*> BulletScene::reassignOwners() {
+    std::vector<SceneObject*> dirty;
+    for (PartRec& p : parts_) {
+        SceneObject* owner = ownerOf(p.component->object());
+        if (owner != p.owner) {
+            dirty.push_back(p.owner);
+            dirty.push_back(owner);
+            p.owner = owner;
+        }
+    }
+    return dirty;
+}
+
+// ---- building Bullet objects --------------------------------------------------------------
+
+void BulletScene::rebuild(SceneObject& owner) {
+    const uint32_t key = keyOf(owner);
+    destroyGroup(key);
+    std::vector<const PartRec*> mine;
+    for (const PartRec& p : parts_)
+        if (p.owner == &owner)
+            mine.push_back(&p);
+    auto body = bodies_.find(&owner);
+    const bool hasBody = body != bodies_.end();
+    if (!hasBody && mine.empty())
+        return;
+    Group& group = groups_[key];
+    std::vector<const PartRec*> solids;
+    for (const PartRec* p : mine) {
+        if (hasBody && !isTriggerPart(*p->component))
+            solids.push_back(p);
+        else
+            group.entries.push_back(makeLoneEntry(*p, hasBody));
+    }
+    if (hasBody)
+        group.entries.insert(group.entries.begin(), makeBodyEntry(owner, body->second, solids));
+    for (auto& e : group.entries)
+        addToWorld(*e);
+}
+
+void BulletScene::destroyGroup(uint32_t key) {
+    auto it = groups_.find(key);
+    if (it == groups_.end())
+        return;
+    for (auto& e : it->second.entries) {
+        removeFromWorld(*e);
+        if (e->kind != EntryKind::Body)
+            continue;
+        // Keep the motion, so a rebuild (another volume switched) does not stop the body.
+        e->body->velocity_ = toVec(e->rigid()->getLinearVelocity());
+        e->body->angularVelocity_ = toVec(e->rigid()->getAngularVelocity());
+        e->body->entry_ = nullptr;
+    }
+    groups_.erase(it);
+}
+
+PartInfo BulletScene::partInfo(const PartRec& rec) const {
+    PartInfo info;
+    info.serial = rec.serial;
+    info.component = rec.component;
+    info.collider = dynamic_cast<Collider*>(rec.component);
+    info.capsule = dynamic_cast<CharacterCapsule*>(rec.component);
+    info.object = &rec.component->object();
+    info.objectId = info.object->id();
+    return info;
+}
+
+std::unique_ptr<Entry> BulletScene::makeBodyEntry(SceneObject& owner, const BodyRec& body,
+                                                  const std::vector<const PartRec*>& solids) {
+    auto e = std::make_unique<Entry>();
+    e->kind = EntryKind::Body;
+    e->serial = body.serial;
+    e->group = keyOf(owner);
+    e->object = &owner;
+    e->objectId = owner.id();
+    e->body = body.body;
+    const btTransform ownerWorld(toBt(owner.rotation()), toBt(owner.position()));
+    btCollisionShape* shape = nullptr;
+    if (solids.empty()) {
+        e->shapes.push_back(std::make_unique<btEmptyShape>());
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(solids.size()));
+        for (const PartRec* p : solids) {
+            auto child = makeShape(*p->component);
+            child->setUserIndex(compound->getNumChildShapes());
+            compound->addChildShape(ownerWorld.inverse() * partWorldTransform(*p->component),
+                                    child.get());
+            e->parts.push_back(partInfo(*p));
+            e->shapes.push_back(std::move(child));
+        }
+        e->shapes.push_back(std::move(compound));
+    }
+    shape = e->shapes.back().get();
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape);
+    auto rigid = std::make_unique<btRigidBody>(info);
+    rigid->setWorldTransform(ownerWorld);
+    rigid->setInterpolationWorldTransform(ownerWorld);
+    if (solids.empty())
+        rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    e->object3d = std::move(rigid);
+    e->object3d->setUserPointer(e.get());
+    body.body->entry_ = e.get();
+    applyBodySettings(*e);
+    e->rigid()->setLinearVelocity(toBt(body.body->velocity_));
+    e->rigid()->setAngularVelocity(toBt(body.body->angularVelocity_));
+    e->lastPosition = owner.position();
+    e->lastRotation = owner.rotation();
+    e->placed = true;
+    return e;
+}
+
+std::unique_ptr<Entry> BulletScene::makeLoneEntry(const PartRec& part, bool onBody) {
+    auto e = std::make_unique<Entry>();
+    Component& c = *part.component;
+    const bool capsule = dynamic_cast<CharacterCapsule*>(&c) != nullptr;
+    e->kind = isTriggerPart(c) ? EntryKind::Trigger : capsule ? EntryKind::Capsule : EntryKind::Static;
+    e->serial = part.serial;
+    e->group = keyOf(*part.owner);
+    e->object = &c.object();
+    e->objectId = e->object->id();
+    e->onBody = onBody;
+    e->parts.push_back(partInfo(part));
+    e->shapes.push_back(makeShape(c));
+    auto co = std::make_unique<btCollisionObject>();
+    co->setCollisionShape(e->shapes.back().get());
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (e->kind == EntryKind::Trigger)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (e->kind == EntryKind::Capsule)
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+    co->setCollisionFlags(flags);
+    if (e->kind != EntryKind::Static)
+        co->setActivationState(DISABLE_DEACTIVATION);
+    co->setWorldTransform(partWorldTransform(c));
+    co->setUserPointer(e.get());
+    e->object3d = std::move(co);
+    e->lastPosition = e->object->position();
+    e->lastRotation = e->object->rotation();
+    e->placed = true;
+    return e;
+}
+
+void BulletScene::addToWorld(Entry& e) {
+    if (e.kind == EntryKind::Body) {
+        const bool kinematic = e.appliedKinematic;
+        world_->addRigidBody(e.rigid(), kinematic ? kKinematicGroup : kDynamicGroup,
+                             kinematic ? kDynamicGroup : kBodyMask);
+        return;
+    }
+    int group = kStaticGroup, mask = kDynamicGroup;
+    if (e.kind == EntryKind::Trigger)
+        group = kTriggerGroup, mask = 0;
+    if (e.kind == EntryKind::Capsule) {
+        e.appliedDetect = e.parts.front().capsule->detectCollisions;
+        group = kCapsuleGroup, mask = e.appliedDetect ? kDynamicGroup : 0;
+    }
+    world_->addCollisionObject(e.object3d.get(), group, mask);
+}
+
+void BulletScene::removeFromWorld(Entry& e) {
+    if (e.kind == EntryKind::Body)
+        world_->removeRigidBody(e.rigid());
+    else
+        world_->removeCollisionObject(e.object3d.get());
+}
+
+void BulletScene::applyBodySettings(Entry& e) {
+    PhysicsBody& b = *e.body;
+    btRigidBody& r = *e.rigid();
+    const float mass = b.mass > 0 ? b.mass : 0.001f;
+    int flags = r.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b.isKinematic) {
+        r.setMassProps(0, btVector3(0, 0, 0));
+        flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+        r.setLinearVelocity(btVector3(0, 0, 0));
+        r.setAngularVelocity(btVector3(0, 0, 0));
+        r.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        btVector3 inertia(0, 0, 0);
+        r.getCollisionShape()->calculateLocalInertia(mass, inertia);
+        r.setMassProps(mass, inertia);
+        r.forceActivationState(ACTIVE_TAG);
+        r.setDeactivationTime(0);
+    }
+    r.setCollisionFlags(flags);
+    // Gravity is ours per body, so the world's setting never overwrites it.
+    r.setFlags(r.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    r.setGravity(b.useGravity && !b.isKinematic ? toBt(gravity_) : btVector3(0, 0, 0));
+    r.setAngularFactor(b.freezeRotation ? 0.f : 1.f);
+    r.updateInertiaTensor();
+    e.appliedMass = b.mass;
+    e.appliedKinematic = b.isKinematic;
+    e.appliedGravity = b.useGravity;
+    e.appliedFreeze = b.freezeRotation;
+}
+
+void BulletScene::setGravity(Vec3 g) {
+    gravity_ = g;
+    world_->setGravity(toBt(g));
+    for (auto& [key, group] : groups_)
+        for (auto& e : group.entries)
+            if (e->kind == EntryKind::Body)
+                applyBodySettings(*e);
+}
+
+// ---- stepping ---------------------------------------------------------------------------
+
+void BulletScene::step(float dt) {
+    flush();
+    for (auto& [key, group] : groups_)
+        for (auto& e : group.entries)
+            syncEntry(*e);
+    applyPending();
+    world_->stepSimulation(dt, 0);
+    writeBack();
+    // Triggers carried by bodies follow them before the overlap test.
+    for (auto& [key, group] : groups_)
+        for (auto& e : group.entries)
+            if (e->kind == EntryKind::Trigger && e->onBody)
+                syncEntry(*e);
+    touches_.beginStep();
+    collectTouches();
+    collectContacts();
+    touches_.endStep();
+    touches_.deliver(scene_, live_);
+}
+
+// Notices gameplay's changes: placements (doors moved by animation, kinematic bodies), body
+// settings and the capsule's collision switch.
+void BulletScene::syncEntry(Entry& e) {
+    if (e.kind == EntryKind::Body) {
+        const PhysicsBody& b = *e.body;
+        if (b.isKinematic != e.appliedKinematic) {
+            removeFromWorld(e);
+            applyBodySettings(e);
+            addToWorld(e);
+        } else if (b.mass != e.appliedMass || b.useGravity != e.appliedGravity ||
+                   b.freezeRotation != e.appliedFreeze) {
+            applyBodySettings(e);
+        }
+    }
+    if (e.kind == EntryKind::Capsule && e.parts.front().capsule->detectCollisions != e.appliedDetect) {
+        removeFromWorld(e);
+        addToWorld(e);
+    }
+    const SceneObject& source = *e.object;
+    const Vec3 p = source.position();
+    const Quat q = source.rotation();
+    if (!e.placed || p != e.lastPosition || q != e.lastRotation)
+        place(e, p, q);
+}
+
+void BulletScene::place(Entry& e, Vec3 position, Quat rotation) {
+    btCollisionObject& co = *e.object3d;
+    const btTransform t = e.kind == EntryKind::Body
+                              ? btTransform(toBt(rotation), toBt(position))
+                              : partWorldTransform(*e.parts.front().component);
+    co.setWorldTransform(t);
+    if (e.isDynamic()) {
+        // Gameplay teleported a simulated body: no sweep from the old place.
+        co.setInterpolationWorldTransform(t);
+        co.activate(true);
+    }
+    world_->updateSingleAabb(&co);
+    if (e.kind == EntryKind::Static && e.placed)
+        wakeAround(co);
+    e.lastPosition = position;
+    e.lastRotation = rotation;
+    e.placed = true;
+}
+
+// Static geometry moved by gameplay (a door) must wake the sleeping bodies it reaches.
+void BulletScene::wakeAround(const btCollisionObject& moved) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* co = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            const Entry* e = entryOf(co);
+            if (e && e->isDynamic())
+                co->activate(true);
+            return true;
+        }
+    } waker;
+    btVector3 lo, hi;
+    moved.getCollisionShape()->getAabb(moved.getWorldTransform(), lo, hi);
+    broadphase_->aabbTest(lo, hi, waker);
+}
+
+void BulletScene::applyPending() {
+    for (auto& [key, group] : groups_) {
+        Entry& e = *group.entries.front();
+        if (e.kind != EntryKind::Body)
+            continue;
+        PhysicsBody& b = *e.body;
+        if (!e.appliedKinematic && (b.pendingForce_ != Vec3(0) || b.pendingImpulse_ != Vec3(0))) {
+            // A sleeping body would drop both silently.
+            e.rigid()->activate(true);
+            e.rigid()->applyCentralForce(toBt(b.pendingForce_));
+            e.rigid()->applyCentralImpulse(toBt(b.pendingImpulse_));
+        }
+        b.pendingForce_ = Vec3(0);
+        b.pendingImpulse_ = Vec3(0);
+    }
+}
+
+void BulletScene::writeBack() {
+    for (auto& [key, group] : groups_) {
+        Entry& e = *group.entries.front();
+        if (!e.isDynamic() || !e.rigid()->isActive())
+            continue;
+        const btTransform& t = e.rigid()->getWorldTransform();
+        e.object->setPosition(toVec(t.getOrigin()));
+        e.object->setRotation(toQuat(t.getRotation()));
+        // Read back what the object holds, so rounding is not mistaken for a teleport.
+        e.lastPosition = e.object->position();
+        e.lastRotation = e.object->rotation();
+    }
+}
+
+// Exact overlaps of every trigger: a contact test per trigger (Bullet's own overlap lists are
+// only bounding boxes). Static triggers only hear of moving things.
+void BulletScene::collectTouches() {
+    for (auto& [key, group] : groups_)
+        for (auto& e : group.entries) {
+            if (e->kind != EntryKind::Trigger)
+                continue;
+            QueryFilter filter;
+            filter.skipGroup = e->group;
+            filter.movingOnly = !e->onBody;
+            const PartInfo& self = e->parts.front();
+            for (const ProbeContact& c : contactsOf(*e->object3d, filter))
+                touches_.addOverlap({self.serial, self.objectId},
+                                    {c.part->serial, c.part->objectId});
+        }
+}
+
+void BulletScene::collectContacts() {
+    const int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0)
+            continue;
+        const Entry* a = entryOf(m->getBody0());
+        const Entry* b = entryOf(m->getBody1());
+        if (!a || !b || a->kind == EntryKind::Trigger || b->kind == EntryKind::Trigger ||
+            a->parts.empty() || b->parts.empty())
+            continue;
+        touches_.addContact({a->serial, a->objectId}, {b->serial, b->objectId});
+    }
+}
+
+// ---- queries ------------------------------------------------------------------------------
+
+std::vector<RayHit> BulletScene::ray(Vec3 origin, Vec3 direction, float length,
+                                     QueryFilter filter, bool all) {
+    flush();
+    const float dirLength = glm::length(direction);
+    if (!(dirLength > 0) || !(length > 0) || !std::isfinite(dirLength * length))
+        return {};
+    const btVector3 from = toBt(origin);
+    const btVector3 to = toBt(origin + direction / dirLength * length);
+    RayCollector collector(filter, all, from, to);
+    world_->rayTest(from, to, collector);
+    std::vector<RayHit> hits = std::move(collector.hits);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<ProbeContact> BulletScene::contactsOf(btCollisionObject& probe, QueryFilter filter) const {
+    ContactCollector collector(probe, filter);
+    world_->contactTest(&probe, collector);
+    return std::move(collector.contacts);
+}
+
+std::vector<SceneObject*> BulletScene::overlapSphere(Vec3 center, float radius,
+                                                     QueryFilter filter) {
+    flush();
+    if (!(radius > 0))
+        return {};
+    btSphereShape shape(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+    std::map<uint64_t, SceneObject*> bySerial;
+    for (const ProbeContact& c : contactsOf(probe, filter))
+        bySerial.emplace(c.part->serial, c.part->object);
+    std::vector<SceneObject*> out;
+    for (auto& [serial, object] : bySerial)
+        if (std::find(out.begin(), out.end(), object) == out.end())
+            out.push_back(object);
+    return out;
+}
+
+SweepCollector BulletScene::sweep(const btConvexShape& shape, Vec3 from, Vec3 to,
+                                  QueryFilter filter) const {
+    SweepCollector collector(filter, toBt(to - from));
+    const btTransform a(btQuaternion::getIdentity(), toBt(from));
+    const btTransform b(btQuaternion::getIdentity(), toBt(to));
+    world_->convexSweepTest(&shape, a, b, collector, 0);
+    return collector;
+}
+
+uint32_t BulletScene::groupOf(const Component& part) const {
+    for (const PartRec& p : parts_)
+        if (p.component == &part)
+            return keyOf(*p.owner);
+    return std::numeric_limits<uint32_t>::max();
+}
+
+void BulletScene::placeGroupOf(const Component& part) {
+    flush();
+    auto it = groups_.find(groupOf(part));
+    if (it == groups_.end())
+        return;
+    for (auto& e : it->second.entries)
+        if (e->kind != EntryKind::Body || !e->isDynamic())
+            syncEntry(*e);
+}
+
+} // namespace nl::detail

@@ -1,0 +1,111 @@
+#pragma once
+// Private to the physics library: the Bullet world of one scene and the bookkeeping between
+// our components and Bullet objects. Never included by a public header.
+#include "platform/physics/BulletEntry.h"
+#include "platform/physics/BulletQueries.h"
+#include "platform/physics/TouchTracker.h"
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace nl {
+class Scene;
+}
+
+namespace nl::detail {
+
+class BulletScene {
+public:
+    explicit BulletScene(Scene& scene);
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    /// A volume (Collider or CharacterCapsule) went live / stopped being live.
+    void addPart(Component& part);
+    void removePart(Component& part);
+    /// A body went live / stopped being live; the volumes at and below its object join it.
+    void addBody(PhysicsBody& body);
+    void removeBody(PhysicsBody& body);
+
+    /// One step of `dt` seconds followed by the trigger and contact events.
+    void step(float dt);
+
+    /// Ray hits (all, or the nearest only) against the filter.
+    std::vector<RayHit> ray(Vec3 origin, Vec3 direction, float length, QueryFilter filter,
+                            bool all);
+    /// Objects whose volumes overlap a sphere, ordered by volume serial, each once.
+    std::vector<SceneObject*> overlapSphere(Vec3 center, float radius, QueryFilter filter);
+    /// Builds the Bullet objects of volumes and bodies that went live since the last use.
+    void flush();
+    // The two below do not flush: the capsule flushes once before its move.
+    /// The penetrating contacts of `probe` (not in the world) with the filter's volumes.
+    std::vector<ProbeContact> contactsOf(btCollisionObject& probe, QueryFilter filter) const;
+    /// The nearest solid hit sweeping `shape` from `from` to `to` (upright); entry null if none.
+    SweepCollector sweep(const btConvexShape& shape, Vec3 from, Vec3 to, QueryFilter filter) const;
+
+    /// The group of the capsule's entries (its own queries skip them).
+    uint32_t groupOf(const Component& part) const;
+    /// Re-places the entries of `part`'s group after gameplay moved its object.
+    void placeGroupOf(const Component& part);
+
+    bool queriesHitTriggers = true;
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(Vec3 g);
+    Scene& scene() const { return scene_; }
+
+private:
+    struct PartRec {
+        Component* component;
+        uint64_t serial;
+        SceneObject* owner;
+    };
+    struct BodyRec {
+        PhysicsBody* body;
+        uint64_t serial;
+    };
+    struct Group {
+        std::vector<std::unique_ptr<Entry>> entries;
+    };
+
+    SceneObject* ownerOf(SceneObject& object) const;
+    void markDirty(SceneObject& owner);
+    std::vector<SceneObject*> reassignOwners();
+    void rebuild(SceneObject& owner);
+    void destroyGroup(uint32_t key);
+    std::unique_ptr<Entry> makeBodyEntry(SceneObject& owner, const BodyRec& body,
+                                         const std::vector<const PartRec*>& solids);
+    std::unique_ptr<Entry> makeLoneEntry(const PartRec& part, bool onBody);
+    PartInfo partInfo(const PartRec& rec) const;
+    void addToWorld(Entry& e);
+    void removeFromWorld(Entry& e);
+    void applyBodySettings(Entry& e);
+    void syncEntry(Entry& e);
+    void place(Entry& e, Vec3 position, Quat rotation);
+    void wakeAround(const btCollisionObject& moved);
+    void applyPending();
+    void writeBack();
+    void collectTouches();
+    void collectContacts();
+
+    Scene& scene_;
+    Vec3 gravity_{0, -9.81f, 0};
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<PartRec> parts_; // in the order they went live
+    std::unordered_map<const SceneObject*, BodyRec> bodies_; // looked up only, never iterated
+    std::map<uint32_t, Group> groups_; // by owner slot: a fixed order for replays
+    std::unordered_set<uint64_t> live_;
+    std::vector<ObjectId> dirty_; // owners whose groups wait for the next flush
+    uint64_t nextSerial_ = 1;
+    TouchTracker touches_;
+};
+
+} // namespace nl::detail

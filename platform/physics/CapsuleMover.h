@@ -1,0 +1,35 @@
+#pragma once
+// Private to the physics library: sweep-and-slide of one upright capsule through the world.
+#include "platform/physics/BulletScene.h"
+
+namespace nl::detail {
+
+class CapsuleMover {
+public:
+    /// The capsule's measures and where its centre stands now (world, metres).
+    CapsuleMover(const BulletScene& scene, const CharacterCapsule& capsule, Vec3 centre);
+
+    /// Pushes the centre out of geometry it starts inside (a few passes).
+    void recover();
+    /// Moves by `delta` (world metres): at most four sweeps, each stopping a skin short of
+    /// the surface met and sliding the rest of the move along it.
+    void slide(Vec3 delta);
+
+    Vec3 centre() const { return centre_; }
+    bool grounded() const { return grounded_; }
+    const std::vector<CapsuleHit>& hits() const { return hits_; }
+
+private:
+    void recordHit(const SweepCollector& hit, Vec3 moveDirection, float travelled);
+
+    const BulletScene& scene_;
+    const CharacterCapsule& capsule_;
+    btCapsuleShape shape_;
+    QueryFilter filter_;
+    Vec3 centre_;
+    float minGroundNormalY_;
+    bool grounded_ = false;
+    std::vector<CapsuleHit> hits_;
+};
+
+} // namespace nl::detail
