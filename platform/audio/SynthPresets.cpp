@@ -12,6 +12,7 @@ using Samples = std::vector<float>;
 constexpr float kRate = static_cast<float>(kAudioSampleRate);
 constexpr float kTwoPi = 6.28318531f;
 constexpr float kPi = 3.14159265f;
+constexpr size_t kRetune = 16; // frames between cutoff changes of a sweeping filter (0.33 ms)
 
 size_t framesOf(float seconds) { return static_cast<size_t>(std::max(seconds, 0.f) * kRate + 0.5f); }
 Samples silence(float seconds) { return Samples(framesOf(seconds), 0.f); }
@@ -91,8 +92,10 @@ Samples creak(const SynthParams& p, SynthNoise& rng) {
             phase -= 1;
             pulse += 0.6f + 0.4f * rng.uniform();
         }
-        body.set(centre * (0.8f + 0.4f * shape), 14.f);
-        overtone.set(centre * 2.7f * (0.9f + 0.2f * shape), 10.f);
+        if (i % kRetune == 0) {
+            body.set(centre * (0.8f + 0.4f * shape), 14.f);
+            overtone.set(centre * 2.7f * (0.9f + 0.2f * shape), 10.f);
+        }
         out[i] = std::sqrt(shape) * (body.process(pulse).band + 0.5f * overtone.process(pulse).band);
     }
     return out;
@@ -131,17 +134,25 @@ Samples door(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
-// One struck string: slightly stretched harmonics, the higher ones dying faster.
+// One struck string: slightly stretched harmonics, the higher ones dying faster. Each
+// harmonic is a rotating phasor with a per-frame decay factor (cheaper than sin and exp).
 void addPianoNote(Samples& out, float at, float f, float amp) {
     const size_t start = framesOf(at), end = std::min(out.size(), start + framesOf(2.5f));
+    const size_t attack = framesOf(0.003f);
     for (int k = 1; k <= 8; ++k) {
-        const float fk = f * static_cast<float>(k) * std::sqrt(1.f + 0.0004f * static_cast<float>(k * k));
+        const double fk = f * k * std::sqrt(1.0 + 0.0004 * k * k);
         if (fk > 20000)
             break;
-        const float ak = amp / std::pow(static_cast<float>(k), 1.3f), tau = 1.4f / (1.f + 0.7f * static_cast<float>(k));
+        const double tau = 1.4 / (1.0 + 0.7 * k), step = 2 * 3.14159265358979 * fk / kRate;
+        const double turnCos = std::cos(step), turnSin = std::sin(step), fade = std::exp(-1.0 / (tau * kRate));
+        double re = 1, im = 0, level = amp / std::pow(static_cast<double>(k), 1.3);
         for (size_t i = start; i < end; ++i) {
-            const float t = timeOf(i - start);
-            out[i] += ak * std::min(1.f, t / 0.003f) * std::exp(-t / tau) * std::sin(kTwoPi * fk * t);
+            const double rise = std::min<double>(1.0, static_cast<double>(i - start) / static_cast<double>(attack));
+            out[i] += static_cast<float>(level * rise * im);
+            const double r = re * turnCos - im * turnSin;
+            im = re * turnSin + im * turnCos;
+            re = r;
+            level *= fade;
         }
     }
 }
@@ -182,7 +193,8 @@ Samples explosion(const SynthParams& p, SynthNoise& rng) {
     SynthFilter f;
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = timeOf(i);
-        f.set((150 + 4000 * std::exp(-t / 0.45f)) * v, 0.8f);
+        if (i % kRetune == 0)
+            f.set((150 + 4000 * std::exp(-t / 0.45f)) * v, 0.8f);
         out[i] = std::min(1.f, t / 0.005f) * std::exp(-t / 0.9f) * f.process(rng.bipolar()).low;
     }
     addThump(out, 0, 70 * v, 25 * v, 0.6f, 0.9f);
@@ -303,7 +315,8 @@ Samples wind(const SynthParams& p, SynthNoise& rng) {
     const float phase = kTwoPi * rng.uniform();
     for (size_t i = 0; i < out.size(); ++i) {
         const float w = kTwoPi * timeOf(i) / loop;
-        f.set((350 + 200 * std::sin(w + phase) + 120 * std::sin(3 * w + 1)) * p.pitch, 1.5f + std::sin(2 * w));
+        if (i % kRetune == 0)
+            f.set((350 + 200 * std::sin(w + phase) + 120 * std::sin(3 * w + 1)) * p.pitch, 1.5f + std::sin(2 * w));
         out[i] = (0.6f + 0.4f * std::sin(2 * w + 2)) * f.process(rng.bipolar()).band;
     }
     foldLoop(out, loop, fade, true);
