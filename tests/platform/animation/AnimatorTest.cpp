@@ -27,7 +27,7 @@ struct Script : Behaviour {
 };
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     AnimatorTest() {
         installAnimation(t.engine);
         scene = &t.scene();
@@ -305,7 +305,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Animator& a) {
                                       a.transitions.push_back({"Idle", "Open", {{"nope"}}});
                                   },
-                                  "unknown parameter \"nope\""}));
+                                  "unknown parameter \"nope\""},
+                      BadNameCase{"type",
+                                  [](Animator& a) {
+                                      a.parameters.push_back({"x", "float", false});
+                                      a.setBool("x", true);
+                                  },
+                                  "parameter \"x\" has unknown type \"float\""}));
 
 struct BadTrackCase {
     const char* property;
