@@ -177,7 +177,8 @@ bool NavCrowd::setDestination(NavHandle h, Vec3 target) {
     Vec3 point;
     if (!s || s->idx < 0 || !data_->nearestWide(target, ref, point))
         return false;
-    if (s->goal == Goal::Moving && glm::distance(point, s->dest) < kSameDestination)
+    const bool going = s->goal == Goal::Moving || s->goal == Goal::Arrived;
+    if (going && glm::distance(point, s->dest) < kSameDestination)
         return true;
     if (s->goal == Goal::Moving && searching(*s)) {
         // Restarting a running search every frame would starve it: finish it, then go on.
