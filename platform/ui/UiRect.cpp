@@ -36,7 +36,10 @@ UiBox UiRect::parentBox() const {
 UiBox UiRect::canvasBox() const {
     if (const Canvas* c = object().get<Canvas>())
         return c->canvasBox();
-    const UiBox parent = parentBox();
+    return boxIn(parentBox());
+}
+
+UiBox UiRect::boxIn(const UiBox& parent) const {
     const Vec2 lo = parent.min + parent.size * Vec2(anchorMin);
     const Vec2 hi = parent.min + parent.size * Vec2(anchorMax);
     const Vec2 size = (hi - lo) + Vec2(sizeDelta);

@@ -37,6 +37,8 @@ public:
     bool screenToLocal(Vec2 screenPoint, Vec2& local) const;
     /// True when the screen point lies inside the rectangle (edges included), under a canvas.
     bool contains(Vec2 screenPoint) const;
+    /// This rectangle inside a parent rectangle `parent` (both canvas units).
+    UiBox boxIn(const UiBox& parent) const;
 
 private:
     UiBox parentBox() const;

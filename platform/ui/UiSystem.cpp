@@ -31,16 +31,19 @@ std::vector<Canvas*> UiSystem::canvasesTopFirst() const {
 }
 
 // Later siblings draw over earlier ones and children over their parent, so search in reverse
-// drawing order. A nested canvas is a screen of its own and is searched on its own.
-SceneObject* UiSystem::topmostIn(SceneObject& object, Vec2 screenPoint, bool isRoot) {
+// drawing order. Boxes are worked out on the way down, once per object. A nested canvas is a
+// screen of its own and is searched on its own.
+SceneObject* UiSystem::topmostIn(SceneObject& object, Vec2 canvasPoint, const UiBox& parentBox,
+                                 bool isRoot) {
     if (!object.activeInHierarchy() || (!isRoot && object.get<Canvas>()))
         return nullptr;
+    const UiRect* rect = object.get<UiRect>();
+    const UiBox box = isRoot || !rect ? parentBox : rect->boxIn(parentBox);
     const auto& children = object.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (SceneObject* hit = topmostIn(**it, screenPoint, false))
+        if (SceneObject* hit = topmostIn(**it, canvasPoint, box, false))
             return hit;
-    const UiRect* rect = object.get<UiRect>();
-    if (!rect || !rect->contains(screenPoint))
+    if (!rect || !box.contains(canvasPoint))
         return nullptr;
     for (const UiGraphic* g : object.getAll<UiGraphic>())
         if (g->raycastTarget && g->isActiveAndEnabled())
@@ -49,9 +52,11 @@ SceneObject* UiSystem::topmostIn(SceneObject& object, Vec2 screenPoint, bool isR
 }
 
 SceneObject* UiSystem::raycast(Vec2 screenPoint) const {
-    for (Canvas* canvas : canvasesTopFirst())
-        if (SceneObject* hit = topmostIn(canvas->object(), screenPoint, true))
+    for (Canvas* canvas : canvasesTopFirst()) {
+        const Vec2 canvasPoint = screenPoint / canvas->scaleFactor();
+        if (SceneObject* hit = topmostIn(canvas->object(), canvasPoint, canvas->canvasBox(), true))
             return hit;
+    }
     return nullptr;
 }
 

@@ -64,7 +64,8 @@ private:
     void pointerMove(Scene& scene, const PointerInput& in);
     void pointerUp(Scene& scene, const PointerInput& in);
     bool pickFromOpenList(Vec2 screenPoint);
-    static SceneObject* topmostIn(SceneObject& object, Vec2 screenPoint, bool isRoot);
+    static SceneObject* topmostIn(SceneObject& object, Vec2 canvasPoint, const UiBox& parentBox,
+                                  bool isRoot);
     static SceneObject* handlerFor(SceneObject* hit);
     template <class F> static void deliver(Scene& scene, SceneObject* target, const char* what, F fn);
     std::vector<Canvas*> canvasesTopFirst() const;

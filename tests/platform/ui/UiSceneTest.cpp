@@ -67,15 +67,23 @@ const char* kMenu = R"({"objects": [
        {"type": "UiRect", "fields": {"anchoredPosition": {"x": -600, "y": -400}}},
        {"type": "UiSlider", "fields": {"minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 12}}]},
     {"name": "Bar", "components": [
-       {"type": "UiRect", "fields": {"anchoredPosition": {"x": 600, "y": -400}}}, {"type": "UiImage", "fields": {"filled": true, "fillAmount": 3}}]},
+       {"type": "UiRect", "fields": {"anchoredPosition": {"x": 600, "y": -400}}}, {"type": "UiImage", "fields": {"filled": true, "fillAmount": 3}}]}
+  ]}
+]})";
+
+// Bindings that cannot run, beside one that can.
+const char* kBroken = R"({"objects": [
+  {"name": "Menu", "components": [{"type": "MenuScript"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Broken", "components": [
-       {"type": "UiRect", "fields": {"anchoredPosition": {"x": -600, "y": 0}}},
-       {"type": "UiImage"},
+       {"type": "UiRect"}, {"type": "UiImage"},
        {"type": "UiButton", "fields": {"onClick": [
           {"target": "Menu:MenuScript", "operation": "PLAYY"},
           {"target": null, "operation": "PLAY"},
           {"target": "Menu:MenuScript", "operation": "PLAY", "argument": "text"},
-          {"target": "Menu:MenuScript", "operation": "PLAY"}]}}]}
+          {"target": "Menu:MenuScript", "operation": "PLAY"}]}}]},
+    {"name": "Label", "components": [
+       {"type": "UiRect"}, {"type": "UiText", "fields": {"alignment": "middle"}}]}
   ]}
 ]})";
 
@@ -84,8 +92,11 @@ protected:
     UiSceneTest() {
         t.engine.registry().add<MenuScript>("MenuScript");
         input.setScreenSize({1280, 720}); // not the reference size: the canvas scales by 2/3
+    }
+    void SetUp() override { load(kMenu); }
+    void load(const char* text) {
         SceneLoader loader(t.engine);
-        auto loaded = loader.loadText(kMenu, "ui.json");
+        auto loaded = loader.loadText(text, "ui.json");
         if (!loader.errors().empty())
             ADD_FAILURE() << loader.errors().front().message();
         if (loaded)
@@ -142,14 +153,16 @@ TEST_F(UiSceneTest, SceneValuesAreBroughtIntoRange) {
 }
 
 TEST_F(UiSceneTest, BrokenBindingsAreReportedWhenLoadedAndWhenRunAndTheOthersStillRun) {
+    load(kBroken);
     ASSERT_TRUE(s);
+    EXPECT_EQ(t.logged("UiText on 'Canvas/Label': alignment \"middle\" is not"), 1);
     EXPECT_EQ(t.logged("onClick[0]: MenuScript has no operation \"PLAYY\""), 1) << "on loading";
     click(centreOf(at<UiRect>("Canvas/Broken")));
     EXPECT_EQ(menu().plays, 1);
     EXPECT_EQ(t.logged("UiButton on 'Canvas/Broken': onClick[0]: MenuScript has no operation \"PLAYY\""), 2);
     EXPECT_EQ(t.logged("UiButton on 'Canvas/Broken': onClick[1]: target is not set"), 2);
     EXPECT_EQ(t.logged("onClick[2]: argument \"text\" is not one of"), 2);
-    EXPECT_EQ(t.logged("Canvas/Play"), 0) << "good bindings are not reported";
+    EXPECT_EQ(t.logged("onClick[3]"), 0) << "good bindings are not reported";
 }
 
 TEST_F(UiSceneTest, BadFieldValuesNameTheField) {
