@@ -49,12 +49,20 @@ void CapsuleMover::recover() {
     }
 }
 
+// The horizontal part goes first and the vertical part after it, each as its own pass, so a
+// wall is met while walking (a level direction) and the ground while falling.
+void CapsuleMover::move(Vec3 delta) {
+    slide(Vec3(delta.x, 0, delta.z));
+    slide(Vec3(0, delta.y, 0));
+}
+
 void CapsuleMover::slide(Vec3 delta) {
     const float total = glm::length(delta);
-    const Vec3 moveDirection = total > 0 ? delta / total : Vec3(0);
+    if (total < kMinMove)
+        return;
+    const Vec3 moveDirection = delta / total;
     const float skin = std::max(capsule_.skinWidth, 0.f);
     Vec3 remaining = delta;
-    float travelled = 0;
     for (int i = 0; i < kMaxSweeps; ++i) {
         const float length = glm::length(remaining);
         if (length < kMinMove)
@@ -62,14 +70,15 @@ void CapsuleMover::slide(Vec3 delta) {
         const SweepCollector hit = scene_.sweep(shape_, centre_, centre_ + remaining, filter_);
         if (!hit.entry) {
             centre_ += remaining;
+            travelled_ += length;
             return;
         }
         const Vec3 dir = remaining / length;
         const float approach = std::max(-glm::dot(dir, hit.normal), kMinApproachCos);
         const float advance = std::max(0.f, hit.m_closestHitFraction * length - skin / approach);
         centre_ += dir * advance;
-        travelled += advance;
-        recordHit(hit, moveDirection, travelled);
+        travelled_ += advance;
+        recordHit(hit, moveDirection, travelled_);
         remaining = dir * (length - advance);
         remaining -= hit.normal * glm::dot(remaining, hit.normal);
     }

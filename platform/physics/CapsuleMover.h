@@ -11,15 +11,17 @@ public:
 
     /// Pushes the centre out of geometry it starts inside (a few passes).
     void recover();
-    /// Moves by `delta` (world metres): at most four sweeps, each stopping a skin short of
-    /// the surface met and sliding the rest of the move along it.
-    void slide(Vec3 delta);
+    /// Moves by `delta` (world metres): the horizontal part, then the vertical part.
+    void move(Vec3 delta);
 
     Vec3 centre() const { return centre_; }
     bool grounded() const { return grounded_; }
     const std::vector<CapsuleHit>& hits() const { return hits_; }
 
 private:
+    // At most four sweeps, each stopping a skin short of the surface met and sliding the rest
+    // of the pass along it.
+    void slide(Vec3 delta);
     void recordHit(const SweepCollector& hit, Vec3 moveDirection, float travelled);
 
     const BulletScene& scene_;
@@ -29,6 +31,7 @@ private:
     Vec3 centre_;
     float minGroundNormalY_;
     bool grounded_ = false;
+    float travelled_ = 0;
     std::vector<CapsuleHit> hits_;
 };
 

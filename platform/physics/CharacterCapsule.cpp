@@ -44,7 +44,7 @@ void CharacterCapsule::move(Vec3 delta) {
         const Vec3 offset = o.rotation() * center;
         detail::CapsuleMover mover(bullet, *this, start + offset);
         mover.recover();
-        mover.slide(delta);
+        mover.move(delta);
         o.setPosition(mover.centre() - offset);
         grounded_ = mover.grounded();
         hits_ = mover.hits();

@@ -51,7 +51,8 @@ struct CapsuleHit {
     Vec3 point{0};
     /// Unit surface normal at the contact, pointing towards the capsule.
     Vec3 normal{0};
-    /// Unit direction of the whole move that ran into it (zero for a zero move).
+    /// Unit direction of the pass that ran into it: a move is made as its level part, then
+    /// its vertical part, so walking into a wall gives a level direction.
     Vec3 moveDirection{0};
     /// Metres the capsule had travelled in this move when it hit.
     float moveLength = 0;
