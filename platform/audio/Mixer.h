@@ -71,7 +71,8 @@ public:
     void setMasterVolume(float volume);
     float masterVolume() const { return master_; }
 
-    /// Gains a voice with `params` gets from the current listener and master volume.
+    /// Gains a voice with `params` gets from the current listener and master volume; a centred
+    /// voice gets 1/sqrt(2) of its level on each channel (equal-power pan), a fully panned one 1.
     StereoGain gainFor(const VoiceParams& params) const;
     /// Writes `frames` interleaved stereo frames (2 × frames floats, clipped to -1..1).
     void mix(float* stereo, size_t frames);

@@ -69,12 +69,10 @@ std::string SoundSource::validate() const {
 
 void SoundSource::resolveBuffer() {
     std::string error = validate();
-    if (error.empty())
-        buffer_ = system_->bank().get(synth, error);
+    buffer_ = error.empty() ? system_->bank().get(synth, error) : nullptr;
     if (error.empty() || reported_)
         return;
     reported_ = true; // once per source: a bad field would otherwise flood the log
-    buffer_.reset();
     engine().log().error("SoundSource on '" + object().path() + "': " + error + "; it stays silent");
 }
 
