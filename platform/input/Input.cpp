@@ -57,13 +57,24 @@ void Input::setKey(Key key, bool down) {
         keys_[static_cast<size_t>(key)] = down;
 }
 
-void Input::setScreenSize(Vec2 pixels) { screen_ = glm::max(pixels, Vec2(1)); }
+void Input::setScreenSize(Vec2 pixels) {
+    screen_ = glm::max(pixels, Vec2(1));
+}
 
 bool Input::mouseButton(int button) const {
     return button >= 0 && button < 3 && mouseButtons_[static_cast<size_t>(button)];
 }
 
-bool Input::key(Key key) const { return key != Key::Count && keys_[static_cast<size_t>(key)]; }
+const Touch* Input::findTouch(int pointerId) const {
+    for (const Touch& t : touches_)
+        if (t.fingerId == pointerId)
+            return &t;
+    return nullptr;
+}
+
+bool Input::key(Key key) const {
+    return key != Key::Count && keys_[static_cast<size_t>(key)];
+}
 
 Touch Input::publish(int id, RawTouch& raw) const {
     Touch t{id, raw.position, Vec2(0), TouchPhase::Stationary};

@@ -16,7 +16,7 @@
 namespace nl {
 
 class Input {
-public:
+  public:
     /// Pointer id of the left mouse button.
     static constexpr int kMouseLeft = -1;
     /// Pointer id of the right mouse button.
@@ -45,6 +45,9 @@ public:
     const Touch& touch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     /// This frame's touch list.
     const std::vector<Touch>& touches() const { return touches_; }
+    /// The touch of finger `pointerId` in this frame's list, or null (a lookup by id, which stays
+    /// right when an earlier finger has lifted and indices have shifted).
+    const Touch* findTouch(int pointerId) const;
     /// The mouse position in pixels (also moved by mouse-button pointer changes).
     Vec2 mousePosition() const { return mouse_; }
     /// True while mouse button 0 (left), 1 (right) or 2 (middle) is down; false for others.
@@ -61,7 +64,7 @@ public:
     /// The pointer changes of this frame, in the order they happened.
     const std::vector<PointerInput>& frameEvents() const { return frameEvents_; }
 
-private:
+  private:
     struct RawTouch {
         Vec2 position{0};
         bool began = false;    // went down since the last frame

@@ -9,14 +9,15 @@ namespace nl {
 class Engine;
 
 class InputSystem : public SceneSystem {
-public:
+  public:
+    /// A system publishing `input`, which must outlive it.
     explicit InputSystem(Input& input) : input_(input) {}
     /// The engine's input state (outlives every scene).
     Input& input() const { return input_; }
     /// Publishes this frame's touch list and pointer changes.
     void beginFrame(Scene&) override { input_.beginFrame(); }
 
-private:
+  private:
     Input& input_;
 };
 

@@ -41,6 +41,7 @@ struct Touch {
     Vec2 position{0};
     /// Movement since the previous frame in pixels (zero in the frame it began).
     Vec2 deltaPosition{0};
+    /// Where the touch is in its life this frame.
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -49,6 +50,7 @@ enum class PointerAction { Down, Move, Up };
 
 /// One raw pointer change, queued until the start of the next frame.
 struct PointerInput {
+    /// Down, move or up.
     PointerAction action = PointerAction::Down;
     /// Pointer id: 0 and up for fingers, negative for mouse buttons (-1 left, -2 right, -3 middle).
     int pointerId = 0;

@@ -30,7 +30,9 @@ float Canvas::scaleFactor() const {
     return std::exp(std::lerp(std::log(ratio.x), std::log(ratio.y), match));
 }
 
-UiBox Canvas::canvasBox() const { return {Vec2(0), screenSize() / scaleFactor()}; }
+UiBox Canvas::canvasBox() const {
+    return {Vec2(0), screenSize() / scaleFactor()};
+}
 
 void Canvas::onEnable() {
     const Vec2 reference = referenceResolution;

@@ -8,7 +8,7 @@
 namespace nl {
 
 class Canvas : public Component {
-public:
+  public:
     /// Canvases with a higher order draw on top and get pointers first (any int).
     int sortingOrder = 0;
     /// The screen size, in pixels, that the layout was made for; each side > 0.
@@ -16,6 +16,7 @@ public:
     /// 0 scales with the screen width, 1 with its height, between: a geometric blend.
     float matchWidthOrHeight = 0.5f;
 
+    /// Scene fields: sortingOrder, referenceResolution, matchWidthOrHeight.
     void reflect(Reflector& r) override;
 
     /// Pixels per canvas unit for the current screen size (> 0).
@@ -25,7 +26,7 @@ public:
     /// The screen size in pixels, from the scene's UiSystem (1280 x 720 without one).
     Vec2 screenSize() const;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 };

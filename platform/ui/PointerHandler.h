@@ -18,8 +18,9 @@ struct PointerEvent {
     Vec2 pressPosition{0};
 };
 
+/// Override any of these; all do nothing by default.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     /// The pointer went down on this object (the topmost target under it, or a child of it).
     virtual void onPointerDown(const PointerEvent&) {}

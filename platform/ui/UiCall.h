@@ -18,10 +18,14 @@ struct UiCall {
     /// What the operation receives: "" the control's new value (nothing for a button), "none"
     /// nothing, "float" / "int" / "bool" the fixed floatValue / intValue / boolValue.
     std::string argument;
+    /// The fixed argument when `argument` is "float".
     float floatValue = 0;
+    /// The fixed argument when `argument` is "int".
     int intValue = 0;
+    /// The fixed argument when `argument` is "bool".
     bool boolValue = false;
 
+    /// Scene fields: target, operation, argument, floatValue, intValue, boolValue.
     void reflect(Reflector& r);
 
     /// Runs the operation for `control`'s event; `value` is the control's new value. A missing
@@ -30,7 +34,7 @@ struct UiCall {
     /// Logs what would fail when the call runs (unset target, unknown operation or argument).
     void check(const Component& control, const std::string& where) const;
 
-private:
+  private:
     bool argumentFor(const OpArg& value, OpArg& out) const;
     std::string problem(const OpArg& value) const;
 };

@@ -14,7 +14,7 @@
 namespace nl {
 
 class UiDropdown : public UiSelectable {
-public:
+  public:
     /// The entries' texts, top to bottom.
     std::vector<std::string> options;
     /// Operations run with the new index on each change ("" argument: an int).
@@ -22,7 +22,9 @@ public:
     /// C++ subscribers, run after onValueChanged with the new index.
     UiListeners<int> changed;
 
+    /// Scene fields: interactable, options, value, onValueChanged.
     void reflect(Reflector& r) override;
+    /// Reports onValueChanged bindings that cannot run.
     void checkBindings() const override { checkCalls(onValueChanged, *this, "onValueChanged"); }
 
     /// The chosen entry, 0..options.size()-1 (0 when there are none).
@@ -43,10 +45,10 @@ public:
     /// A click opens the list (when usable).
     void onPointerClick(const PointerEvent&) override;
 
-protected:
+  protected:
     void onEnable() override { value_ = constrain(value_); }
 
-private:
+  private:
     int constrain(int index) const;
 
     int value_ = 0;

@@ -9,7 +9,7 @@
 namespace nl {
 
 class UiGraphic : public Component {
-public:
+  public:
     /// Tint, each channel 0..1; alpha 0 draws nothing but still catches pointers.
     Color color;
     /// True when this graphic catches pointers over its rectangle.
@@ -18,6 +18,7 @@ public:
     /// The rectangle on the same object, or null.
     UiRect* rect() const { return object().get<UiRect>(); }
 
+    /// Scene fields: color, raycastTarget.
     void reflect(Reflector& r) override {
         Component::reflect(r);
         r.field("color", color);

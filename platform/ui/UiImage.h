@@ -7,12 +7,13 @@
 namespace nl {
 
 class UiImage : public UiGraphic {
-public:
+  public:
     /// Name of the sprite to draw; empty draws a plain rectangle of `color`.
     std::string sprite;
     /// When true, only fillAmount of the width is drawn, from the left edge.
     bool filled = false;
 
+    /// Scene fields: color, raycastTarget, sprite, filled, fillAmount (clamped when live).
     void reflect(Reflector& r) override;
 
     /// The shown fraction, 0..1.
@@ -20,10 +21,10 @@ public:
     /// Sets the shown fraction; every write is clamped to 0..1.
     void setFillAmount(float amount);
 
-protected:
+  protected:
     void onEnable() override { setFillAmount(fillAmount_); }
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

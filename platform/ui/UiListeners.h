@@ -13,7 +13,7 @@
 namespace nl {
 
 template <class... Args> class UiListeners {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     /// Adds `fn`, called after the scene-file bindings; returns an id for remove (> 0).
@@ -38,7 +38,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Fn fn;

@@ -10,7 +10,7 @@ namespace nl {
 class Canvas;
 
 class UiRect : public Component {
-public:
+  public:
     /// Lower-left anchor as a fraction of the parent rectangle (0..1 each axis).
     UiVec2 anchorMin{0.5f, 0.5f};
     /// Upper-right anchor as a fraction of the parent rectangle (0..1, >= anchorMin).
@@ -22,6 +22,7 @@ public:
     /// Size minus the anchors' box size: the plain size when both anchors coincide.
     UiVec2 sizeDelta{100, 100};
 
+    /// Scene fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta.
     void reflect(Reflector& r) override;
 
     /// The nearest Canvas on this object or above it, or null.
@@ -40,7 +41,7 @@ public:
     /// This rectangle inside a parent rectangle `parent` (both canvas units).
     UiBox boxIn(const UiBox& parent) const;
 
-private:
+  private:
     UiBox parentBox() const;
 };
 

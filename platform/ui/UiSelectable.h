@@ -6,10 +6,11 @@
 namespace nl {
 
 class UiSelectable : public Component, public PointerHandler {
-public:
+  public:
     /// False locks the control: pointers still land on it, but change nothing.
     bool interactable = true;
 
+    /// Scene fields: interactable.
     void reflect(Reflector& r) override {
         Component::reflect(r);
         r.field("interactable", interactable);

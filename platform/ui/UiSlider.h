@@ -10,19 +10,24 @@
 namespace nl {
 
 class UiSlider : public UiSelectable {
-public:
+  public:
     /// Operations run with the new value on each change ("" argument: a float).
     std::vector<UiCall> onValueChanged;
     /// C++ subscribers, run after onValueChanged with the new value.
     UiListeners<float> changed;
 
+    /// Scene fields: interactable, minValue, maxValue, wholeNumbers, value, onValueChanged.
     void reflect(Reflector& r) override;
+    /// Reports onValueChanged bindings that cannot run.
     void checkBindings() const override { checkCalls(onValueChanged, *this, "onValueChanged"); }
 
     /// The current value, within [minValue, maxValue] (whole when wholeNumbers).
     float value() const { return value_; }
+    /// The value at the left edge.
     float minValue() const { return min_; }
+    /// The value at the right edge (>= minValue).
     float maxValue() const { return max_; }
+    /// True when values are rounded to whole numbers.
     bool wholeNumbers() const { return wholeNumbers_; }
     /// The value as a fraction of the range, 0..1 (0 when the range is empty).
     float normalizedValue() const;
@@ -36,12 +41,13 @@ public:
     void userSetValue(float value);
     /// Presses and drags move the value to the pointer's place along the slider's rectangle.
     void onPointerDown(const PointerEvent& e) override { dragTo(e.position); }
+    /// See onPointerDown.
     void onDrag(const PointerEvent& e) override { dragTo(e.position); }
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     float constrain(float value) const;
     void dragTo(Vec2 screenPoint);
 

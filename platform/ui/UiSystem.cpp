@@ -11,7 +11,9 @@
 
 namespace nl {
 
-void UiSystem::addCanvas(Canvas& canvas) { canvases_.push_back({&canvas, nextCanvasOrder_++}); }
+void UiSystem::addCanvas(Canvas& canvas) {
+    canvases_.push_back({&canvas, nextCanvasOrder_++});
+}
 
 void UiSystem::removeCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&](const CanvasEntry& e) { return e.canvas == &canvas; });
@@ -101,9 +103,15 @@ void UiSystem::onSceneLoaded(Scene& scene) {
 void UiSystem::beginFrame(Scene& scene) {
     for (const PointerInput& in : input_.frameEvents()) {
         switch (in.action) {
-        case PointerAction::Down: pointerDown(scene, in); break;
-        case PointerAction::Move: pointerMove(scene, in); break;
-        case PointerAction::Up: pointerUp(scene, in); break;
+        case PointerAction::Down:
+            pointerDown(scene, in);
+            break;
+        case PointerAction::Move:
+            pointerMove(scene, in);
+            break;
+        case PointerAction::Up:
+            pointerUp(scene, in);
+            break;
         }
     }
 }
@@ -164,10 +172,8 @@ bool UiSystem::isPointerOverUi(int pointerId) const {
         return true;
     Vec2 position = input_.mousePosition();
     if (pointerId >= 0) {
-        const auto& touches = input_.touches();
-        auto t = std::find_if(touches.begin(), touches.end(),
-                              [&](const Touch& touch) { return touch.fingerId == pointerId; });
-        if (t == touches.end())
+        const Touch* t = input_.findTouch(pointerId);
+        if (!t)
             return false;
         position = t->position;
     }
@@ -179,6 +185,8 @@ UiDropdown* UiSystem::openDropdown() const {
     return d && d->isActiveAndEnabled() ? d : nullptr;
 }
 
-void UiSystem::setOpenDropdown(UiDropdown* dropdown) { openDropdown_.set(dropdown); }
+void UiSystem::setOpenDropdown(UiDropdown* dropdown) {
+    openDropdown_.set(dropdown);
+}
 
 } // namespace nl

@@ -21,7 +21,8 @@ class PointerHandler;
 struct PointerEvent;
 
 class UiSystem : public SceneSystem {
-public:
+  public:
+    /// A system fed by the engine's `input`, which must outlive it.
     explicit UiSystem(Input& input) : input_(input) {}
 
     /// The engine's input state.
@@ -46,11 +47,12 @@ public:
     /// Opens `dropdown`'s list (closing any other); null closes it.
     void setOpenDropdown(UiDropdown* dropdown);
 
-    /// Canvases register while they are live.
+    /// A canvas went live (called by Canvas).
     void addCanvas(Canvas& canvas);
+    /// A canvas stopped being live (called by Canvas).
     void removeCanvas(Canvas& canvas);
 
-private:
+  private:
     struct Press {
         ObjectId handler; // generation 0 when the press landed on a target without a handler
         Vec2 pressPosition{0};
@@ -67,7 +69,8 @@ private:
     static SceneObject* topmostIn(SceneObject& object, Vec2 canvasPoint, const UiBox& parentBox,
                                   bool isRoot);
     static SceneObject* handlerFor(SceneObject* hit);
-    template <class F> static void deliver(Scene& scene, SceneObject* target, const char* what, F fn);
+    template <class F>
+    static void deliver(Scene& scene, SceneObject* target, const char* what, F fn);
     std::vector<Canvas*> canvasesTopFirst() const;
 
     Input& input_;

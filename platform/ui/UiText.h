@@ -7,7 +7,7 @@
 namespace nl {
 
 class UiText : public UiGraphic {
-public:
+  public:
     /// The text shown (UTF-8).
     std::string text;
     /// Character height in canvas units (> 0).
@@ -15,11 +15,13 @@ public:
     /// Horizontal placement in the rectangle: "left", "center" or "right".
     std::string alignment = "center";
 
+    /// Texts let presses through to their button unless the scene says otherwise.
     UiText() { raycastTarget = false; } // labels let presses through to their button
 
+    /// Scene fields: color, raycastTarget, text, fontSize, alignment.
     void reflect(Reflector& r) override;
 
-protected:
+  protected:
     /// Reports an unknown alignment or a font size below 1 (and uses "center" / 1 instead).
     void onEnable() override;
 };

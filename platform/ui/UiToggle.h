@@ -10,17 +10,20 @@
 namespace nl {
 
 class UiToggle : public UiSelectable {
-public:
+  public:
     /// Operations run with the new state on each change ("" argument: a bool).
     std::vector<UiCall> onValueChanged;
     /// C++ subscribers, run after onValueChanged with the new state.
     UiListeners<bool> changed;
 
+    /// Scene fields: interactable, isOn, onValueChanged.
     void reflect(Reflector& r) override;
+    /// Reports onValueChanged bindings that cannot run.
     void checkBindings() const override { checkCalls(onValueChanged, *this, "onValueChanged"); }
 
     /// The current state.
     bool isOn() const { return isOn_; }
+    /// The current state (the same as isOn, named like the other controls).
     bool value() const { return isOn_; }
     /// Sets the state; fires the change event when it differs.
     void setValue(bool on);
@@ -28,9 +31,10 @@ public:
     void setValueWithoutNotify(bool on) { isOn_ = on; }
     /// A flip by the player; nothing when not usable.
     void userToggle();
+    /// A press and release over the toggle flips it.
     void onPointerClick(const PointerEvent&) override { userToggle(); }
 
-private:
+  private:
     bool isOn_ = true;
 };
 

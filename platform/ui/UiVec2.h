@@ -5,12 +5,18 @@
 namespace nl {
 
 struct UiVec2 {
+    /// Horizontal component (any finite value).
     float x = 0;
+    /// Vertical component (any finite value).
     float y = 0;
     UiVec2() = default;
+    /// From two components.
     UiVec2(float x_, float y_) : x(x_), y(y_) {}
+    /// From a vector, so `rect.anchoredPosition = Vec2(...)` works.
     UiVec2(Vec2 v) : x(v.x), y(v.y) {}
+    /// To a vector, for arithmetic.
     operator Vec2() const { return {x, y}; }
+    /// Scene fields: x, y.
     void reflect(Reflector& r) {
         r.field("x", x);
         r.field("y", y);
@@ -21,6 +27,7 @@ struct UiVec2 {
 struct UiBox {
     Vec2 min{0};
     Vec2 size{0};
+    /// The top-right corner.
     Vec2 max() const { return min + size; }
     /// True when `p` lies inside or on the edge.
     bool contains(Vec2 p) const {

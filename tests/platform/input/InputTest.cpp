@@ -56,6 +56,9 @@ TEST(InputTest, TheTouchListIsOrderedByPointerId) {
     in.beginFrame();
     ASSERT_EQ(in.touchCount(), 1);
     EXPECT_EQ(in.touch(0).fingerId, 1) << "finger 1 is now at index 0; index 1 is out of range";
+    ASSERT_NE(in.findTouch(1), nullptr);
+    EXPECT_EQ(in.findTouch(1)->position, Vec2(100, 0)) << "a lookup by id still finds it";
+    EXPECT_EQ(in.findTouch(0), nullptr);
 }
 
 TEST(InputTest, MouseButtonsMoveTheMouseAndStayOutOfTheTouchList) {

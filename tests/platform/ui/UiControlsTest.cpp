@@ -11,7 +11,7 @@ namespace {
 
 // One of each value control, each with a C++ listener counting its events.
 class UiControlsTest : public test::UiFixture {
-public:
+  public:
     UiControlsTest() {
         SceneObject& c = canvas("Canvas");
         toggle = &rect(c, "Toggle", {50, 50}, {-600, 300}).object().add<UiToggle>();
@@ -37,35 +37,68 @@ struct ChangeCase {
     float value;
 };
 
-float toggleValue(UiControlsTest& f) { return f.toggle->isOn() ? 1.f : 0.f; }
-float sliderValue(UiControlsTest& f) { return f.slider->value(); }
-float dropdownValue(UiControlsTest& f) { return static_cast<float>(f.dropdown->value()); }
+float toggleValue(UiControlsTest& f) {
+    return f.toggle->isOn() ? 1.f : 0.f;
+}
+float sliderValue(UiControlsTest& f) {
+    return f.slider->value();
+}
+float dropdownValue(UiControlsTest& f) {
+    return static_cast<float>(f.dropdown->value());
+}
 
 // Toggles start on, sliders at 0 of 0..1, drop-downs at entry 0 of 3.
 const ChangeCase kChangeCases[] = {
-    {"toggle: code sets a different value", [](auto& f) { f.toggle->setValue(false); }, toggleValue, 1, 0},
-    {"toggle: code sets the same value", [](auto& f) { f.toggle->setValue(true); }, toggleValue, 0, 1},
-    {"toggle: without notify", [](auto& f) { f.toggle->setValueWithoutNotify(false); }, toggleValue, 0, 0},
+    {"toggle: code sets a different value", [](auto& f) { f.toggle->setValue(false); }, toggleValue,
+     1, 0},
+    {"toggle: code sets the same value", [](auto& f) { f.toggle->setValue(true); }, toggleValue, 0,
+     1},
+    {"toggle: without notify", [](auto& f) { f.toggle->setValueWithoutNotify(false); }, toggleValue,
+     0, 0},
     {"toggle: player flips it", [](auto& f) { f.toggle->userToggle(); }, toggleValue, 1, 0},
     {"toggle: locked, player flips it",
-     [](auto& f) { f.toggle->interactable = false; f.toggle->userToggle(); }, toggleValue, 0, 1},
+     [](auto& f) {
+         f.toggle->interactable = false;
+         f.toggle->userToggle();
+     },
+     toggleValue, 0, 1},
     {"toggle: locked, code still sets it",
-     [](auto& f) { f.toggle->interactable = false; f.toggle->setValue(false); }, toggleValue, 1, 0},
-    {"slider: code sets a different value", [](auto& f) { f.slider->setValue(0.15f); }, sliderValue, 1, 0.15f},
+     [](auto& f) {
+         f.toggle->interactable = false;
+         f.toggle->setValue(false);
+     },
+     toggleValue, 1, 0},
+    {"slider: code sets a different value", [](auto& f) { f.slider->setValue(0.15f); }, sliderValue,
+     1, 0.15f},
     {"slider: code sets the same value", [](auto& f) { f.slider->setValue(0); }, sliderValue, 0, 0},
-    {"slider: below the range clamps to the same value", [](auto& f) { f.slider->setValue(-3); }, sliderValue, 0, 0},
+    {"slider: below the range clamps to the same value", [](auto& f) { f.slider->setValue(-3); },
+     sliderValue, 0, 0},
     {"slider: above the range clamps", [](auto& f) { f.slider->setValue(7); }, sliderValue, 1, 1},
-    {"slider: without notify", [](auto& f) { f.slider->setValueWithoutNotify(0.5f); }, sliderValue, 0, 0.5f},
-    {"slider: player drags it", [](auto& f) { f.slider->userSetValue(0.25f); }, sliderValue, 1, 0.25f},
+    {"slider: without notify", [](auto& f) { f.slider->setValueWithoutNotify(0.5f); }, sliderValue,
+     0, 0.5f},
+    {"slider: player drags it", [](auto& f) { f.slider->userSetValue(0.25f); }, sliderValue, 1,
+     0.25f},
     {"slider: locked, player drags it",
-     [](auto& f) { f.slider->interactable = false; f.slider->userSetValue(0.25f); }, sliderValue, 0, 0},
-    {"dropdown: code sets a different entry", [](auto& f) { f.dropdown->setValue(2); }, dropdownValue, 1, 2},
-    {"dropdown: code sets the same entry", [](auto& f) { f.dropdown->setValue(0); }, dropdownValue, 0, 0},
-    {"dropdown: past the last entry clamps", [](auto& f) { f.dropdown->setValue(9); }, dropdownValue, 1, 2},
-    {"dropdown: without notify", [](auto& f) { f.dropdown->setValueWithoutNotify(1); }, dropdownValue, 0, 1},
+     [](auto& f) {
+         f.slider->interactable = false;
+         f.slider->userSetValue(0.25f);
+     },
+     sliderValue, 0, 0},
+    {"dropdown: code sets a different entry", [](auto& f) { f.dropdown->setValue(2); },
+     dropdownValue, 1, 2},
+    {"dropdown: code sets the same entry", [](auto& f) { f.dropdown->setValue(0); }, dropdownValue,
+     0, 0},
+    {"dropdown: past the last entry clamps", [](auto& f) { f.dropdown->setValue(9); },
+     dropdownValue, 1, 2},
+    {"dropdown: without notify", [](auto& f) { f.dropdown->setValueWithoutNotify(1); },
+     dropdownValue, 0, 1},
     {"dropdown: player picks", [](auto& f) { f.dropdown->userSelect(1); }, dropdownValue, 1, 1},
     {"dropdown: locked, player picks",
-     [](auto& f) { f.dropdown->interactable = false; f.dropdown->userSelect(1); }, dropdownValue, 0, 0},
+     [](auto& f) {
+         f.dropdown->interactable = false;
+         f.dropdown->userSelect(1);
+     },
+     dropdownValue, 0, 0},
 };
 
 TEST_F(UiControlsTest, ChangeEventsFireOnlyWhenTheValueChanges) {
@@ -122,7 +155,7 @@ TEST_F(UiControlsTest, PointersOperateTheControls) {
     t.frames(1);
     EXPECT_FLOAT_EQ(slider->value(), 0.75f) << "the press sets the value at once";
     input.pointerMove(1, bar.min + Vec2(bar.size.x * 0.25f, 300)); // dragged off the bar
-    input.pointerMove(1, bar.min + Vec2(-50, 0));                   // past its left end
+    input.pointerMove(1, bar.min + Vec2(-50, 0));                  // past its left end
     t.frames(1);
     EXPECT_FLOAT_EQ(slider->value(), 0);
     input.pointerUp(1, bar.min);

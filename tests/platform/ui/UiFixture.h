@@ -13,7 +13,7 @@
 namespace nl::test {
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     UiFixture() : input(installInput(t.engine)) {
         installUi(t.engine, input);
         input.setScreenSize({1920, 1080}); // the reference size: one canvas unit per pixel
@@ -56,7 +56,7 @@ protected:
     TestEngine t;
     Input& input;
 
-private:
+  private:
     Scene* scene_ = nullptr;
 };
 

@@ -32,7 +32,7 @@ struct Recorder : Behaviour, PointerHandler {
 };
 
 class UiRoutingTest : public test::UiFixture {
-protected:
+  protected:
     Recorder& listen(UiRect& r) {
         Recorder& rec = r.object().add<Recorder>();
         rec.out = &events;
@@ -80,7 +80,8 @@ TEST_F(UiRoutingTest, OnlyLiveRaycastTargetsCatchPointers) {
         {"inactive object", [](UiRect& r) { r.object().setActive(false); }},
         {"disabled image", [](UiRect& r) { r.object().get<UiImage>()->setEnabled(false); }},
         {"raycastTarget off", [](UiRect& r) { r.object().get<UiImage>()->raycastTarget = false; }},
-        {"a text is not a target by default", [](UiRect& r) {
+        {"a text is not a target by default",
+         [](UiRect& r) {
              r.object().get<UiImage>()->raycastTarget = false;
              r.object().add<UiText>();
          }},
@@ -148,8 +149,8 @@ TEST_F(UiRoutingTest, TwoFingersDriveTwoElementsAtOnce) {
     input.pointerMove(0, centreOf(stick) + Vec2(10, 0));
     input.pointerUp(1, centreOf(look));
     t.frames(1);
-    EXPECT_EQ(events, (Events{"Stick down 0", "Look down 1", "Stick drag 0", "Look up 1",
-                              "Look click 1"}));
+    EXPECT_EQ(events,
+              (Events{"Stick down 0", "Look down 1", "Stick drag 0", "Look up 1", "Look click 1"}));
 }
 
 TEST_F(UiRoutingTest, APressOnAChildWithoutHandlerGoesToTheNearestHandlerAbove) {
@@ -167,7 +168,8 @@ TEST_F(UiRoutingTest, GameplayCanTellWhatTheInterfaceTook) {
     input.pointerDown(1, {10, 10});
     input.pointerDown(Input::kMouseLeft, centreOf(r));
     t.frames(1);
-    EXPECT_TRUE(ui().isPointerTaken(0)) << "a plain image takes the press though nothing handles it";
+    EXPECT_TRUE(ui().isPointerTaken(0))
+        << "a plain image takes the press though nothing handles it";
     EXPECT_TRUE(ui().isPointerOverUi(0));
     EXPECT_FALSE(ui().isPointerTaken(1));
     EXPECT_FALSE(ui().isPointerOverUi(1));
@@ -182,8 +184,8 @@ TEST_F(UiRoutingTest, AMissingReferenceInAHandlerEndsOnlyThatCallback) {
     failing.failOnDown = true;
     listen(r);
     click(centreOf(r));
-    EXPECT_EQ(events, (Events{"Trap down 0", "Trap up 0", "Trap up 0", "Trap click 0",
-                              "Trap click 0"}));
+    EXPECT_EQ(events,
+              (Events{"Trap down 0", "Trap up 0", "Trap up 0", "Trap click 0", "Trap click 0"}));
     EXPECT_EQ(t.logged("reference 'missing' is not set (in onPointerDown)"), 1);
 }
 

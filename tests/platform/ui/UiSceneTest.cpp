@@ -88,7 +88,7 @@ const char* kBroken = R"({"objects": [
 ]})";
 
 class UiSceneTest : public test::UiFixture {
-protected:
+  protected:
     UiSceneTest() {
         t.engine.registry().add<MenuScript>("MenuScript");
         input.setScreenSize({1280, 720}); // not the reference size: the canvas scales by 2/3
@@ -159,7 +159,9 @@ TEST_F(UiSceneTest, BrokenBindingsAreReportedWhenLoadedAndWhenRunAndTheOthersSti
     EXPECT_EQ(t.logged("onClick[0]: MenuScript has no operation \"PLAYY\""), 1) << "on loading";
     click(centreOf(at<UiRect>("Canvas/Broken")));
     EXPECT_EQ(menu().plays, 1);
-    EXPECT_EQ(t.logged("UiButton on 'Canvas/Broken': onClick[0]: MenuScript has no operation \"PLAYY\""), 2);
+    EXPECT_EQ(
+        t.logged("UiButton on 'Canvas/Broken': onClick[0]: MenuScript has no operation \"PLAYY\""),
+        2);
     EXPECT_EQ(t.logged("UiButton on 'Canvas/Broken': onClick[1]: target is not set"), 2);
     EXPECT_EQ(t.logged("onClick[2]: argument \"text\" is not one of"), 2);
     EXPECT_EQ(t.logged("onClick[3]"), 0) << "good bindings are not reported";
@@ -168,7 +170,8 @@ TEST_F(UiSceneTest, BrokenBindingsAreReportedWhenLoadedAndWhenRunAndTheOthersSti
 TEST_F(UiSceneTest, BadFieldValuesNameTheField) {
     SceneLoader loader(t.engine);
     auto bad = loader.loadText(R"({"objects": [{"name": "C", "components": [
-        {"type": "UiRect", "fields": {"pivot": [0.5, 0.5]}}]}]})", "bad.json");
+        {"type": "UiRect", "fields": {"pivot": [0.5, 0.5]}}]}]})",
+                               "bad.json");
     EXPECT_FALSE(bad);
     ASSERT_FALSE(loader.errors().empty());
     EXPECT_NE(loader.errors().front().message().find("pivot"), std::string::npos)
