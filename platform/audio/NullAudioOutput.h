@@ -7,7 +7,9 @@ namespace nl {
 
 class NullAudioOutput : public AudioOutput {
 public:
+    /// Runs `fn` at once: no other thread touches this mixer.
     void withMixer(const std::function<void(Mixer&)>& fn) override { fn(mixer_); }
+    /// Moves playback on by `seconds` (fractions of a frame carry over to the next call).
     void advance(float seconds) override;
     bool hasDevice() const override { return false; }
     std::string describe() const override { return "no sound device"; }

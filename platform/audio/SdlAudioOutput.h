@@ -13,11 +13,15 @@ public:
     /// SDL's silent "dummy" driver and puts the first failure in `fallbackReason`. Null when
     /// nothing opened, with the reason in `error`.
     static std::unique_ptr<SdlAudioOutput> open(std::string& error, std::string& fallbackReason);
+    /// Closes the device (its callback has returned when this ends).
     ~SdlAudioOutput() override;
 
+    /// Holds SDL's device lock around `fn`.
     void withMixer(const std::function<void(Mixer&)>& fn) override;
+    /// Nothing: the device's callback moves playback on in real time.
     void advance(float) override {}
     bool hasDevice() const override { return true; }
+    /// "SDL audio (<driver>)".
     std::string describe() const override { return "SDL audio (" + driver_ + ")"; }
 
 private:

@@ -29,6 +29,7 @@ public:
     /// "inverse" (minDistance / distance) or "linear".
     std::string rolloff = "inverse";
 
+    /// Scene fields: synth, volume, loop, playOnEnable, spatialBlend, minDistance, maxDistance, rolloff.
     void reflect(Reflector& r) override;
 
     /// Starts the sound from its beginning (restarts it when playing). Ignored while the source

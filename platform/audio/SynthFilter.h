@@ -10,6 +10,7 @@ namespace nl {
 
 class SynthFilter {
 public:
+    /// The three responses to one input sample.
     struct Output {
         float low, band, high;
     };
@@ -20,6 +21,7 @@ public:
         k_ = 1.f / std::max(q, 0.05f);
         a1_ = 1.f / (1.f + g_ * (g_ + k_));
     }
+    /// Filters one sample.
     Output process(float x) {
         const float v3 = x - ic2_;
         const float v1 = a1_ * ic1_ + g_ * a1_ * v3;

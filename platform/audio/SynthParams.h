@@ -37,6 +37,7 @@ struct SynthParams {
     float vibratoRate = 0;
     float vibratoDepth = 0;
 
+    /// Scene fields, named as the members.
     void reflect(Reflector& r);
     /// A text equal for equal parameters (the sound cache's key).
     std::string cacheKey() const;

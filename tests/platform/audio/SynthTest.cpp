@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -55,6 +56,20 @@ TEST_P(EveryPreset, AudibleBoundedAndDeterministic) {
 
 INSTANTIATE_TEST_SUITE_P(Presets, EveryPreset, ::testing::ValuesIn(Synth::presetNames()),
                          [](const auto& info) { return info.param; });
+
+class LoopedPreset : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LoopedPreset, EndRunsIntoTheStartWithoutAClick) {
+    const std::vector<float> s = render(preset(GetParam())).samples;
+    std::vector<float> steps;
+    for (size_t i = 1; i < s.size(); ++i)
+        steps.push_back(std::abs(s[i] - s[i - 1]));
+    std::sort(steps.begin(), steps.end());
+    EXPECT_LE(std::abs(s.front() - s.back()), steps[steps.size() * 99 / 100])
+        << "the jump at the seam is no bigger than the sound's own steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, LoopedPreset, ::testing::Values("chaseMusic", "wind", "static"));
 
 TEST(Synth, ListsTheGamesSounds) {
     for (const char* name : {"creak", "footstepWood", "footstepGrass", "door", "piano", "shot", "explosion",
