@@ -102,6 +102,8 @@ public:
     bool accepts(const Component& component) const override {
         if constexpr (std::is_same_v<T, SceneObject>)
             return false;
+        else if constexpr (std::is_same_v<T, Component>)
+            return true;
         else
             return dynamic_cast<const T*>(&component) != nullptr;
     }
