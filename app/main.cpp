@@ -1,5 +1,6 @@
 // The nightlatch executable: parses the flags, sets up the engine and runs the game loop.
 #include "app/CommandLine.h"
+#include "app/Services.h"
 #include "game/GameRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
                            : static_cast<uint64_t>(
                                  std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(config);
+    Services services;
+    installServices(engine, services, cl->headless || !cl->checkScene.empty());
     registerGameBehaviours(engine.registry());
     if (!cl->checkScene.empty())
         return checkScene(engine, cl->checkScene);
