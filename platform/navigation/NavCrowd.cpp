@@ -26,6 +26,8 @@ std::string describe(const NavAgent& agent) { return "NavAgent on '" + agent.obj
 
 Vec3 vec(const float* v) { return {v[0], v[1], v[2]}; }
 
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 } // namespace
 
 NavCrowd::NavCrowd(const NavMeshSettings& settings, Log& log) : settings_(settings), log_(log) {}
@@ -119,20 +121,19 @@ bool NavCrowd::place(Slot& s, Vec3 near) {
     Vec3 point;
     if (!crowd_)
         return false;
-    if (!data_->nearestWide(near, ref, point)) {
-        if (!s.offMeshWarned)
-            log_.warning("navigation: " + describe(*s.agent) + ": no navigation mesh near its position; it waits");
-        s.offMeshWarned = true;
-        return false;
-    }
-    s.offMeshWarned = false;
+    const bool found = data_->nearestWide(near, ref, point);
     s.applied = params(s);
-    s.idx = crowd_->addAgent(dt(point), &s.applied);
+    s.idx = found ? crowd_->addAgent(dt(point), &s.applied) : -1;
     if (s.idx < 0) {
-        log_.warning("navigation: " + describe(*s.agent) + ": more than " + std::to_string(settings_.maxAgents) +
-                     " agents; this one waits");
+        if (!s.waitWarned)
+            log_.warning("navigation: " + describe(*s.agent) +
+                         (found ? ": more than " + std::to_string(settings_.maxAgents) + " agents"
+                                : std::string(": no navigation mesh near its position")) +
+                         "; it waits");
+        s.waitWarned = true;
         return false;
     }
+    s.waitWarned = false;
     s.agent->object().setPosition(point);
     s.written = point;
     if (s.goal == Goal::Moving || s.goal == Goal::Arrived)
@@ -175,6 +176,10 @@ bool NavCrowd::setDestination(NavHandle h, Vec3 target) {
     Slot* s = get(h);
     dtPolyRef ref = 0;
     Vec3 point;
+    if (s && !finite(target)) {
+        log_.warning("navigation: " + describe(*s->agent) + ": destination is not a finite point; ignored");
+        return false;
+    }
     if (!s || s->idx < 0 || !data_->nearestWide(target, ref, point))
         return false;
     const bool going = s->goal == Goal::Moving || s->goal == Goal::Arrived;
@@ -283,7 +288,7 @@ void NavCrowd::resetPath(NavHandle h) {
 
 bool NavCrowd::warp(NavHandle h, Vec3 position) {
     Slot* s = get(h);
-    if (!s)
+    if (!s || !finite(position))
         return false;
     s->agent->object().setPosition(position);
     if (!crowd_)

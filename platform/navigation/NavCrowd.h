@@ -56,7 +56,7 @@ private:
         Vec3 written{0};
         dtCrowdAgentParams applied{};
         bool warned = false;
-        bool offMeshWarned = false;
+        bool waitWarned = false;
     };
     Slot* get(NavHandle h);
     const Slot* get(NavHandle h) const;

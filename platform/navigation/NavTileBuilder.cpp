@@ -17,11 +17,6 @@ struct RecastFree {
 };
 template <class T> using RecastPtr = std::unique_ptr<T, RecastFree>;
 
-struct TileConfig {
-    int walkableHeight, walkableClimb, walkableRadius, border, size;
-    float bmin[3], bmax[3];
-};
-
 bool overlapsXZ(const NavBox& box, const TileConfig& c) {
     return box.min.x <= c.bmax[0] && box.max.x >= c.bmin[0] && box.min.z <= c.bmax[2] &&
            box.max.z >= c.bmin[2];
@@ -89,8 +84,7 @@ NavTileBuilder::NavTileBuilder(const std::vector<NavBox>& boxes, const NavMeshSe
     }
 }
 
-bool NavTileBuilder::build(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& compressor,
-                           std::string& error) const {
+TileConfig NavTileBuilder::config(int tx, int tz) const {
     const NavMeshSettings& s = settings_;
     TileConfig c{};
     c.walkableHeight = (int)std::ceil(s.agentHeight / s.cellHeight);
@@ -105,36 +99,51 @@ bool NavTileBuilder::build(int tx, int tz, dtTileCache& cache, dtTileCacheCompre
     c.bmax[0] = gridMin_.x + (tx + 1) * tileWidth + pad;
     c.bmax[1] = gridMax_.y;
     c.bmax[2] = gridMin_.z + (tz + 1) * tileWidth + pad;
+    return c;
+}
 
-    rcContext ctx(false);
+// The boxes' voxels with the spans an agent can stand on marked walkable.
+bool NavTileBuilder::voxelise(rcContext& ctx, const TileConfig& c, rcCompactHeightfield& chf,
+                              std::string& error) const {
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, c.size, c.size, c.bmin, c.bmax, s.cellSize, s.cellHeight)) {
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, c.size, c.size, c.bmin, c.bmax, settings_.cellSize, settings_.cellHeight)) {
         error = "out of memory for the voxel grid";
         return false;
     }
     for (size_t i = 0; i < boxes_.size(); ++i)
-        if (overlapsXZ(boxes_[i], c) &&
-            !rcRasterizeTriangles(&ctx, triangles_[i].data(), areas_[i].data(), (int)areas_[i].size(),
-                                  *solid, c.walkableClimb)) {
+        if (overlapsXZ(boxes_[i], c) && !rcRasterizeTriangles(&ctx, triangles_[i].data(), areas_[i].data(),
+                                                              (int)areas_[i].size(), *solid, c.walkableClimb)) {
             error = "voxelising a box failed";
             return false;
         }
     rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *solid);
-
-    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *solid, *chf)) {
+    if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *solid, chf)) {
         error = "compacting the voxel grid failed";
         return false;
     }
-    solid.reset();
-    // Blocking boxes never carry agents, whatever their height: cut their footprint out before
-    // the walls are pushed back by the agent radius.
+    return true;
+}
+
+// Blocking boxes never carry agents, whatever their height (a low one would otherwise count
+// as a step): their footprint is cut out before the walls are pushed back by the agent radius.
+void NavTileBuilder::cutBlocking(rcContext& ctx, const TileConfig& c, rcCompactHeightfield& chf) const {
     for (size_t i = 0; i < boxes_.size(); ++i)
         if (boxes_[i].blocking && overlapsXZ(boxes_[i], c))
-            rcMarkConvexPolyArea(&ctx, footprints_[i].data(), (int)footprints_[i].size() / 3,
-                                 boxes_[i].min.y, boxes_[i].max.y + 2 * s.cellHeight, RC_NULL_AREA, *chf);
+            rcMarkConvexPolyArea(&ctx, footprints_[i].data(), (int)footprints_[i].size() / 3, boxes_[i].min.y,
+                                 boxes_[i].max.y + 2 * settings_.cellHeight, RC_NULL_AREA, chf);
+}
+
+bool NavTileBuilder::build(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& compressor,
+                           std::string& error) const {
+    const TileConfig c = config(tx, tz);
+    rcContext ctx(false);
+    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
+    if (!chf || !voxelise(ctx, c, *chf, error))
+        return false;
+    cutBlocking(ctx, c, *chf);
     RecastPtr<rcHeightfieldLayerSet> layers(rcAllocHeightfieldLayerSet());
     if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf) || !layers ||
         !rcBuildHeightfieldLayers(&ctx, *chf, c.border, c.walkableHeight, *layers)) {

@@ -9,9 +9,17 @@
 #include <vector>
 
 struct dtTileCacheCompressor;
+struct rcCompactHeightfield;
 class dtTileCache;
+class rcContext;
 
 namespace nl {
+
+/// Voxel sizes (in cells) and world bounds of one tile including its border.
+struct TileConfig {
+    int walkableHeight, walkableClimb, walkableRadius, border, size;
+    float bmin[3], bmax[3];
+};
 
 class NavTileBuilder {
 public:
@@ -24,6 +32,10 @@ public:
                std::string& error) const;
 
 private:
+    TileConfig config(int tx, int tz) const;
+    bool voxelise(rcContext& ctx, const TileConfig& c, rcCompactHeightfield& chf, std::string& error) const;
+    void cutBlocking(rcContext& ctx, const TileConfig& c, rcCompactHeightfield& chf) const;
+
     const std::vector<NavBox>& boxes_;
     std::vector<std::vector<float>> triangles_;
     std::vector<std::vector<unsigned char>> areas_;
