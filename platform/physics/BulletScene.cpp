@@ -14,6 +14,8 @@ namespace nl::detail {
 namespace {
 
 constexpr int kBodyMask = kStaticGroup | kDynamicGroup | kKinematicGroup | kCapsuleGroup;
+// Metres around a moved or removed volume within which sleeping bodies are woken.
+constexpr float kWakeReach = 0.05f;
 
 uint32_t keyOf(const SceneObject& o) { return o.id().index; }
 
@@ -161,6 +163,9 @@ void BulletScene::destroyGroup(uint32_t key) {
     if (it == groups_.end())
         return;
     for (auto& e : it->second.entries) {
+        // Bodies resting on (or against) a volume that goes away must not hang asleep in air.
+        if (e->kind != EntryKind::Trigger)
+            wakeAround(*e->object3d);
         removeFromWorld(*e);
         if (e->kind != EntryKind::Body)
             continue;
@@ -349,6 +354,7 @@ void BulletScene::syncEntry(Entry& e) {
     if (e.kind == EntryKind::Body) {
         const PhysicsBody& b = *e.body;
         if (b.isKinematic != e.appliedKinematic) {
+            wakeAround(*e.object3d);
             removeFromWorld(e);
             applyBodySettings(e);
             addToWorld(e);
@@ -387,7 +393,8 @@ void BulletScene::place(Entry& e, Vec3 position, Quat rotation) {
     e.placed = true;
 }
 
-// Static geometry moved by gameplay (a door) must wake the sleeping bodies it reaches.
+// Static geometry moved by gameplay (a door) must wake the sleeping bodies it reaches; so must
+// a volume that goes away or a body that stops being kinematic.
 void BulletScene::wakeAround(const btCollisionObject& moved) {
     struct Waker : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
@@ -400,7 +407,8 @@ void BulletScene::wakeAround(const btCollisionObject& moved) {
     } waker;
     btVector3 lo, hi;
     moved.getCollisionShape()->getAabb(moved.getWorldTransform(), lo, hi);
-    broadphase_->aabbTest(lo, hi, waker);
+    const btVector3 reach(kWakeReach, kWakeReach, kWakeReach);
+    broadphase_->aabbTest(lo - reach, hi + reach, waker);
 }
 
 void BulletScene::applyPending() {

@@ -125,3 +125,42 @@ TEST(Body, KeepsItsVelocityWhenAnotherVolumeOfItSwitches) {
 
 } // namespace
 } // namespace nl::test
+
+namespace nl::test {
+namespace {
+
+enum class SupportGoes { SwitchedOff, Deactivated, Removed };
+
+struct WakeCase {
+    const char* name;
+    SupportGoes how;
+};
+
+class BodyWake : public ::testing::TestWithParam<WakeCase> {};
+
+// A crate asleep on a shelf falls once the shelf goes away, however it goes.
+TEST_P(BodyWake, ASleepingBodyFallsWhenItsSupportGoes) {
+    PhysicsScene p;
+    SceneObject& shelf = p.box("Shelf", Vec3(0, 2, 0), Vec3(2, 0.2f, 2));
+    SceneObject& crate = p.box("Crate", Vec3(0, 2.35f, 0), Vec3(0.5f));
+    auto& body = crate.add<PhysicsBody>();
+    for (int i = 0; i < 500 && !body.isSleeping(); ++i)
+        p.steps(1);
+    ASSERT_TRUE(body.isSleeping());
+    switch (GetParam().how) {
+    case SupportGoes::SwitchedOff: shelf.get<BoxCollider>()->setEnabled(false); break;
+    case SupportGoes::Deactivated: shelf.setActive(false); break;
+    case SupportGoes::Removed: p.scene->remove(shelf); break;
+    }
+    p.steps(25);
+    EXPECT_LT(crate.position().y, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Supports, BodyWake,
+                         ::testing::Values(WakeCase{"SwitchedOff", SupportGoes::SwitchedOff},
+                                           WakeCase{"Deactivated", SupportGoes::Deactivated},
+                                           WakeCase{"Removed", SupportGoes::Removed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace nl::test
