@@ -12,8 +12,11 @@ class NavMeshSystem;
 
 /// A stale-safe reference to a slot of the navigation service (index plus generation).
 struct NavHandle {
+    /// Slot number in the service's table.
     uint32_t index = 0;
-    uint32_t generation = 0; // 0 names no slot
+    /// Bumped each time the slot is freed; 0 names no slot.
+    uint32_t generation = 0;
+    /// True when the handle was ever given out (it may still be stale).
     bool valid() const { return generation != 0; }
 };
 
@@ -34,6 +37,7 @@ public:
     /// While true the agent keeps its path but does not move.
     bool isStopped = false;
 
+    /// Scene fields: speed, acceleration, angularSpeed, stoppingDistance, radius, height.
     void reflect(Reflector& r) override;
 
     /// Walks to the reachable mesh point nearest `target`. False when the agent is not live,
@@ -61,7 +65,9 @@ public:
     bool isOnNavMesh() const;
 
 protected:
+    /// Joins the scene's navigation (placed on the mesh at the object's position).
     void onEnable() override;
+    /// Leaves it; the destination is dropped.
     void onDisable() override;
 
 private:

@@ -381,9 +381,15 @@ void NavCrowd::step(float dt) {
 }
 
 void NavCrowd::replanAll() {
-    for (Slot& s : slots_)
-        if (s.agent && s.idx >= 0 && s.goal == Goal::Moving && !request(s, s.dest))
+    for (Slot& s : slots_) {
+        if (!s.agent || s.idx < 0 || s.goal != Goal::Moving)
+            continue;
+        // A door swinging changes the mesh every few steps: let running searches finish.
+        if (searching(s))
+            s.restart = true;
+        else if (!request(s, s.dest))
             s.goal = Goal::Failed;
+    }
 }
 
 } // namespace nl

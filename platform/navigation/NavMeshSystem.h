@@ -40,6 +40,7 @@ class NavObstacle;
 /// The navigation service installed in each scene by installNavigation().
 class NavMeshSystem : public SceneSystem {
 public:
+    /// The service of `scene`; out-of-range settings are clamped to the limits above.
     explicit NavMeshSystem(Scene& scene, NavMeshSettings settings = {});
     ~NavMeshSystem() override;
 
@@ -53,6 +54,7 @@ public:
     bool rebuild();
     /// True once a mesh has been built.
     bool hasMesh() const;
+    /// The settings in use (after clamping).
     const NavMeshSettings& settings() const { return settings_; }
 
     /// The point of the mesh nearest to `point` within about 10 m horizontally and 5 m

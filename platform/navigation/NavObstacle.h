@@ -17,10 +17,13 @@ public:
     /// and it reaches agentMaxClimb below its bottom so a door leaf above the floor still cuts.
     Vec3 size{1};
 
+    /// Scene fields: center, size.
     void reflect(Reflector& r) override;
 
 protected:
+    /// Starts carving (within a few fixed steps).
     void onEnable() override;
+    /// Gives the footprint back to the mesh (within a few fixed steps).
     void onDisable() override;
 
 private:
