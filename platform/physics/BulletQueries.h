@@ -11,22 +11,29 @@ namespace nl::detail {
 
 /// Which entries and volumes a query sees.
 struct QueryFilter {
+    /// Layers whose volumes count.
     LayerMask mask{};
+    /// Whether trigger volumes count.
     bool hitTriggers = true;
     /// Entries of this group are skipped (the querying capsule's own).
     uint32_t skipGroup = std::numeric_limits<uint32_t>::max();
     /// Skip static geometry and triggers not carried by a body (a static trigger's test).
     bool movingOnly = false;
 
+    /// Whether the query looks at this Bullet object at all.
     bool acceptsEntry(const Entry& e) const;
+    /// Whether a hit on this volume counts (layer, capsule collision switch).
     bool acceptsPart(const PartInfo& p) const;
 };
 
 /// Collects ray hits: the nearest one, or all of them.
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
+    /// A ray from `from` to `to` (world metres), keeping all hits or the nearest.
     RayCollector(QueryFilter filter, bool all, btVector3 from, btVector3 to);
+    /// Bullet asks whether to test an object.
     bool needsCollision(btBroadphaseProxy* proxy) const override;
+    /// Bullet reports a hit; returns the fraction beyond which hits no longer matter.
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override;
     /// Hits found, unordered when collecting all.
     std::vector<RayHit> hits;
@@ -39,19 +46,23 @@ private:
 
 /// One penetrating contact of a probe with a volume; `normal` points towards the probe.
 struct ProbeContact {
-    const Entry* entry;
-    const PartInfo* part;
-    float depth;
-    Vec3 normal;
+    const Entry* entry;   ///< the Bullet object touched
+    const PartInfo* part; ///< the volume touched
+    float depth;          ///< penetration, metres (> 0)
+    Vec3 normal;          ///< unit push-out direction for the probe
 };
 
 /// Collects the volumes a probe object overlaps (penetration only, not mere nearness).
 class ContactCollector : public btCollisionWorld::ContactResultCallback {
 public:
+    /// Tests `probe` (which may be outside the world) against the filter's volumes.
     ContactCollector(const btCollisionObject& probe, QueryFilter filter);
+    /// Bullet asks whether to test an object.
     bool needsCollision(btBroadphaseProxy* proxy) const override;
+    /// Bullet reports a contact point; only penetrating ones are kept.
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override;
+    /// One entry per penetrating point (a volume may appear more than once).
     std::vector<ProbeContact> contacts;
 
 private:
@@ -62,12 +73,19 @@ private:
 /// The nearest solid surface a swept convex shape meets while moving along `direction`.
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
 public:
+    /// A sweep along `direction` (any length); surfaces it moves away from are ignored.
     SweepCollector(QueryFilter filter, btVector3 direction);
+    /// Bullet asks whether to test an object (triggers never stop a sweep).
     bool needsCollision(btBroadphaseProxy* proxy) const override;
+    /// Bullet reports a hit; the nearest one is kept.
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override;
+    /// What was hit, or null when nothing was.
     const Entry* entry = nullptr;
+    /// The volume hit inside that entry.
     const PartInfo* part = nullptr;
+    /// Unit normal of the surface hit, towards the swept shape.
     Vec3 normal{0};
+    /// World contact point, metres.
     Vec3 point{0};
 
 private:

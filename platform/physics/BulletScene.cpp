@@ -188,6 +188,27 @@ PartInfo BulletScene::partInfo(const PartRec& rec) const {
     return info;
 }
 
+// The body's shape: its solid volumes as children of a compound, placed relative to the
+// body's object; a body without volumes still moves but touches nothing.
+btCollisionShape* BulletScene::makeBodyShape(Entry& e, const btTransform& ownerWorld,
+                                             const std::vector<const PartRec*>& solids) const {
+    if (solids.empty()) {
+        e.shapes.push_back(std::make_unique<btEmptyShape>());
+        return e.shapes.back().get();
+    }
+    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(solids.size()));
+    for (const PartRec* p : solids) {
+        auto child = makeShape(*p->component);
+        child->setUserIndex(compound->getNumChildShapes());
+        compound->addChildShape(ownerWorld.inverse() * partWorldTransform(*p->component),
+                                child.get());
+        e.parts.push_back(partInfo(*p));
+        e.shapes.push_back(std::move(child));
+    }
+    e.shapes.push_back(std::move(compound));
+    return e.shapes.back().get();
+}
+
 std::unique_ptr<Entry> BulletScene::makeBodyEntry(SceneObject& owner, const BodyRec& body,
                                                   const std::vector<const PartRec*>& solids) {
     auto e = std::make_unique<Entry>();
@@ -198,30 +219,14 @@ std::unique_ptr<Entry> BulletScene::makeBodyEntry(SceneObject& owner, const Body
     e->objectId = owner.id();
     e->body = body.body;
     const btTransform ownerWorld(toBt(owner.rotation()), toBt(owner.position()));
-    btCollisionShape* shape = nullptr;
-    if (solids.empty()) {
-        e->shapes.push_back(std::make_unique<btEmptyShape>());
-    } else {
-        auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(solids.size()));
-        for (const PartRec* p : solids) {
-            auto child = makeShape(*p->component);
-            child->setUserIndex(compound->getNumChildShapes());
-            compound->addChildShape(ownerWorld.inverse() * partWorldTransform(*p->component),
-                                    child.get());
-            e->parts.push_back(partInfo(*p));
-            e->shapes.push_back(std::move(child));
-        }
-        e->shapes.push_back(std::move(compound));
-    }
-    shape = e->shapes.back().get();
-    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape);
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, makeBodyShape(*e, ownerWorld, solids));
     auto rigid = std::make_unique<btRigidBody>(info);
     rigid->setWorldTransform(ownerWorld);
     rigid->setInterpolationWorldTransform(ownerWorld);
     if (solids.empty())
         rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    rigid->setUserPointer(e.get());
     e->object3d = std::move(rigid);
-    e->object3d->setUserPointer(e.get());
     body.body->entry_ = e.get();
     applyBodySettings(*e);
     e->rigid()->setLinearVelocity(toBt(body.body->velocity_));

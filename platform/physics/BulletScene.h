@@ -19,7 +19,9 @@ namespace nl::detail {
 
 class BulletScene {
 public:
+    /// An empty Bullet world for `scene`, gravity (0, -9.81, 0).
     explicit BulletScene(Scene& scene);
+    /// Takes what is left out of Bullet before the world goes.
     ~BulletScene();
     BulletScene(const BulletScene&) = delete;
     BulletScene& operator=(const BulletScene&) = delete;
@@ -52,9 +54,13 @@ public:
     /// Re-places the entries of `part`'s group after gameplay moved its object.
     void placeGroupOf(const Component& part);
 
+    /// The scene-wide "queries hit triggers" switch.
     bool queriesHitTriggers = true;
+    /// Metres per second squared.
     Vec3 gravity() const { return gravity_; }
+    /// Applies to every body using gravity at once.
     void setGravity(Vec3 g);
+    /// The scene this world belongs to.
     Scene& scene() const { return scene_; }
 
 private:
@@ -76,6 +82,8 @@ private:
     std::vector<SceneObject*> reassignOwners();
     void rebuild(SceneObject& owner);
     void destroyGroup(uint32_t key);
+    btCollisionShape* makeBodyShape(Entry& e, const btTransform& ownerWorld,
+                                    const std::vector<const PartRec*>& solids) const;
     std::unique_ptr<Entry> makeBodyEntry(SceneObject& owner, const BodyRec& body,
                                          const std::vector<const PartRec*>& solids);
     std::unique_ptr<Entry> makeLoneEntry(const PartRec& part, bool onBody);

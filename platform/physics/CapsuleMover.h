@@ -14,8 +14,11 @@ public:
     /// Moves by `delta` (world metres): the horizontal part, then the vertical part.
     void move(Vec3 delta);
 
+    /// Where the centre stands now (world, metres).
     Vec3 centre() const { return centre_; }
+    /// True once a pass met ground within the slope limit.
     bool grounded() const { return grounded_; }
+    /// Every surface met, in order.
     const std::vector<CapsuleHit>& hits() const { return hits_; }
 
 private:

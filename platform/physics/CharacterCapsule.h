@@ -24,6 +24,7 @@ public:
     /// When false the capsule moves freely through everything and nothing touches it.
     bool detectCollisions = true;
 
+    /// Scene fields: radius, height, center, slopeLimit, skinWidth, detectCollisions.
     void reflect(Reflector& r) override;
 
     /// Moves the object by `delta` metres (world space), sliding along what it meets; does
@@ -37,7 +38,9 @@ public:
     const std::vector<CapsuleHit>& lastHits() const { return hits_; }
 
 protected:
+    /// Becomes solid for bodies, rays and triggers.
     void onEnable() override;
+    /// Leaves the world; grounded and velocity read as false and zero.
     void onDisable() override;
 
 private:

@@ -28,7 +28,9 @@ public:
 protected:
     // The shape is built from the fields and the object's world scale when the volume goes
     // live; switch it off and on again to apply later changes of size or isTrigger.
+    /// Joins the scene's physics (built at the next step or query).
     void onEnable() override;
+    /// Leaves it at once, ending its touches without leave events.
     void onDisable() override;
 };
 

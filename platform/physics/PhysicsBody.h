@@ -23,6 +23,7 @@ public:
     /// Keeps the body from turning (enemies and other upright bodies).
     bool freezeRotation = false;
 
+    /// Scene fields: mass, isKinematic, useGravity, freezeRotation.
     void reflect(Reflector& r) override;
 
     /// Linear velocity in metres per second (a kinematic body reports its follow velocity).
@@ -43,7 +44,9 @@ public:
     void wakeUp();
 
 protected:
+    /// Joins the scene's physics (built at the next step or query).
     void onEnable() override;
+    /// Leaves it at once; velocity is kept for the next time it goes live.
     void onDisable() override;
 
 private:

@@ -12,6 +12,7 @@ public:
     /// Gravity acceleration in metres per second squared.
     Vec3 gravity{0, -9.81f, 0};
 
+    /// Scene fields: queriesHitTriggers, gravity.
     void reflect(Reflector& r) override;
 
 protected:

@@ -61,6 +61,7 @@ struct CapsuleHit {
 /// Implemented by behaviours on a capsule's object that want to hear what the capsule hit.
 class CapsuleHitReceiver {
 public:
+    /// Receivers are behaviours; nothing is owned through this interface.
     virtual ~CapsuleHitReceiver() = default;
     /// Called at the end of CharacterCapsule::move, once per hit, in hit order.
     virtual void onCapsuleHit(const CapsuleHit& hit) = 0;

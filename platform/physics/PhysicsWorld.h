@@ -1,6 +1,11 @@
 #pragma once
 // The physics of one scene: stepping at the fixed step, trigger and contact events after
 // each step, ray casts and overlap queries. Installed by installPhysics.
+//
+// Events: a trigger's enter and leave go to both objects (each hears of the other), contacts
+// likewise, all after the step. A volume switched off, deactivated or removed while touching
+// ends its touches silently, without a leave, as common engines do; an event is dropped when
+// either side went away in an earlier callback of the same step.
 #include "platform/core/MathTypes.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -17,7 +22,9 @@ class BulletScene;
 
 class PhysicsWorld : public SceneSystem {
 public:
+    /// An empty world for `scene` (installPhysics adds one to every new scene).
     explicit PhysicsWorld(Scene& scene);
+    /// Removes what is left from Bullet; the scene's objects are gone by then.
     ~PhysicsWorld() override;
 
     /// One simulation step of `dt` seconds, then trigger and contact events are delivered.
@@ -40,9 +47,11 @@ public:
 
     /// The scene-wide "queries hit triggers" switch (default true).
     bool queriesHitTriggers() const;
+    /// Sets that switch; it applies from the next query on.
     void setQueriesHitTriggers(bool hit);
     /// Gravity in metres per second squared (default 0, -9.81, 0).
     Vec3 gravity() const;
+    /// Sets gravity for every body that uses it, at once.
     void setGravity(Vec3 gravity);
 
     /// The simulation behind this world; for the physics components only.

@@ -164,3 +164,25 @@ INSTANTIATE_TEST_SUITE_P(Supports, BodyWake,
 
 } // namespace
 } // namespace nl::test
+
+namespace nl::test {
+namespace {
+
+TEST(Body, AStaticVolumeMovedIntoASleepingBodyShovesIt) {
+    PhysicsScene p;
+    p.floor();
+    SceneObject& crate = p.box("Crate", Vec3(0, 0.5f, 0), Vec3(1));
+    auto& body = crate.add<PhysicsBody>();
+    SceneObject& door = p.box("Door", Vec3(-3, 1, 0), Vec3(0.2f, 2, 2));
+    for (int i = 0; i < 500 && !body.isSleeping(); ++i)
+        p.steps(1);
+    ASSERT_TRUE(body.isSleeping());
+    for (int i = 0; i < 30; ++i) {
+        door.setPosition(door.position() + Vec3(0.1f, 0, 0));
+        p.steps(1);
+    }
+    EXPECT_GT(crate.position().x, 0.1f);
+}
+
+} // namespace
+} // namespace nl::test

@@ -141,3 +141,24 @@ TEST(Contact, FallingBallTouchesTheFloorOnce) {
 
 } // namespace
 } // namespace nl::test
+
+namespace nl::test {
+namespace {
+
+// An explosion-like trigger carried by a body follows it and hears static geometry too.
+TEST(Trigger, CarriedByABodyFollowsItAndTouchesStaticGeometry) {
+    PhysicsScene p;
+    p.floor();
+    SceneObject& blast = p.ball("Blast", Vec3(0, 3, 0), 0.25f);
+    auto& zone = blast.add<SphereCollider>();
+    zone.isTrigger = true;
+    zone.radius = 1;
+    auto& heard = blast.add<Recorder>();
+    p.steps(25); // 0.5 s: fallen about 1.2 m, the trigger's rim 0.8 m above the floor
+    EXPECT_TRUE(heard.heard.empty());
+    p.steps(50);
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"enter Floor", "contact Floor"}));
+}
+
+} // namespace
+} // namespace nl::test
