@@ -59,8 +59,10 @@ struct House {
         int k = 0;
         for (float cx : {-15.f, -5.f, 5.f, 15.f})
             for (float cz : {-10.f, 0.f, 10.f})
-                for (Vec2 off : {Vec2(-2.5f, -2.5f), Vec2(2.5f, -2.5f), Vec2(-2.5f, 2.5f), Vec2(2.5f, 2.5f)})
-                    box({cx + off.x, 0.4f, cz + off.y}, {1.6f, 0.8f, 0.8f}, "blocking", yaws[k++ % 4]);
+                for (Vec2 off :
+                     {Vec2(-2.5f, -2.5f), Vec2(2.5f, -2.5f), Vec2(-2.5f, 2.5f), Vec2(2.5f, 2.5f)})
+                    box({cx + off.x, 0.4f, cz + off.y}, {1.6f, 0.8f, 0.8f}, "blocking",
+                        yaws[k++ % 4]);
         for (float x : {-17.f, 17.f})
             for (float z : {-14.f, 14.f})
                 box({x, 1, z}, {2, 2, 0.6f}, "blocking");
@@ -101,10 +103,14 @@ void chase(benchmark::State& state, bool jump) {
     benchmark::DoNotOptimize(agents[0]->remainingDistance());
 }
 
-void FourAgentsChasingAMovingTarget(benchmark::State& state) { chase(state, false); }
+void FourAgentsChasingAMovingTarget(benchmark::State& state) {
+    chase(state, false);
+}
 BENCHMARK(FourAgentsChasingAMovingTarget)->Unit(benchmark::kMicrosecond);
 
-void FourAgentsRepathingToAJumpingTarget(benchmark::State& state) { chase(state, true); }
+void FourAgentsRepathingToAJumpingTarget(benchmark::State& state) {
+    chase(state, true);
+}
 BENCHMARK(FourAgentsRepathingToAJumpingTarget)->Unit(benchmark::kMicrosecond);
 
 // A door opening or closing: the fixed steps until its tiles are carved, one toggle per round.

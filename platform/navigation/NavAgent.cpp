@@ -45,11 +45,17 @@ float NavAgent::remainingDistance() const {
     return system_ ? system_->impl().crowd.remainingDistance(handle_) : 0.f;
 }
 
-bool NavAgent::hasPath() const { return system_ && system_->impl().crowd.hasPath(handle_); }
+bool NavAgent::hasPath() const {
+    return system_ && system_->impl().crowd.hasPath(handle_);
+}
 
-bool NavAgent::pathPending() const { return system_ && system_->impl().crowd.pathPending(handle_); }
+bool NavAgent::pathPending() const {
+    return system_ && system_->impl().crowd.pathPending(handle_);
+}
 
-Vec3 NavAgent::velocity() const { return system_ ? system_->impl().crowd.velocity(handle_) : Vec3(0); }
+Vec3 NavAgent::velocity() const {
+    return system_ ? system_->impl().crowd.velocity(handle_) : Vec3(0);
+}
 
 void NavAgent::resetPath() {
     if (system_)
@@ -62,6 +68,8 @@ bool NavAgent::warp(Vec3 position) {
     return system_->impl().crowd.warp(handle_, position);
 }
 
-bool NavAgent::isOnNavMesh() const { return system_ && system_->impl().crowd.onMesh(handle_); }
+bool NavAgent::isOnNavMesh() const {
+    return system_ && system_->impl().crowd.onMesh(handle_);
+}
 
 } // namespace nl

@@ -21,7 +21,7 @@ struct NavHandle {
 };
 
 class NavAgent : public Component {
-public:
+  public:
     /// Top walking speed, metres per second (>= 0; 0 stands still).
     float speed = 3.5f;
     /// Largest change of velocity, metres per second squared (>= 0).
@@ -64,13 +64,13 @@ public:
     /// True while the agent stands on the mesh and is moved by it.
     bool isOnNavMesh() const;
 
-protected:
+  protected:
     /// Joins the scene's navigation (placed on the mesh at the object's position).
     void onEnable() override;
     /// Leaves it; the destination is dropped.
     void onDisable() override;
 
-private:
+  private:
     NavMeshSystem* system_ = nullptr;
     NavHandle handle_;
 };

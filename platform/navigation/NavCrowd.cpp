@@ -22,17 +22,25 @@ constexpr float kWarpThreshold = 1e-3f;
 constexpr float kSameDestination = 1e-3f;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-std::string describe(const NavAgent& agent) { return "NavAgent on '" + agent.object().path() + "'"; }
+std::string describe(const NavAgent& agent) {
+    return "NavAgent on '" + agent.object().path() + "'";
+}
 
-Vec3 vec(const float* v) { return {v[0], v[1], v[2]}; }
+Vec3 vec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 } // namespace
 
 NavCrowd::NavCrowd(const NavMeshSettings& settings, Log& log) : settings_(settings), log_(log) {}
 
-NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
+NavCrowd::~NavCrowd() {
+    dtFreeCrowd(crowd_);
+}
 
 void NavCrowd::attach(NavMeshData* data) {
     for (Slot& s : slots_)
@@ -82,12 +90,15 @@ void NavCrowd::remove(NavHandle h) {
 }
 
 NavCrowd::Slot* NavCrowd::get(NavHandle h) {
-    if (h.index >= slots_.size() || slots_[h.index].generation != h.generation || !slots_[h.index].agent)
+    if (h.index >= slots_.size() || slots_[h.index].generation != h.generation ||
+        !slots_[h.index].agent)
         return nullptr;
     return &slots_[h.index];
 }
 
-const NavCrowd::Slot* NavCrowd::get(NavHandle h) const { return const_cast<NavCrowd*>(this)->get(h); }
+const NavCrowd::Slot* NavCrowd::get(NavHandle h) const {
+    return const_cast<NavCrowd*>(this)->get(h);
+}
 
 const dtCrowdAgent* NavCrowd::crowdAgent(const Slot& s) const {
     return s.idx >= 0 && crowd_ ? crowd_->getAgent(s.idx) : nullptr;
@@ -95,10 +106,11 @@ const dtCrowdAgent* NavCrowd::crowdAgent(const Slot& s) const {
 
 dtCrowdAgentParams NavCrowd::params(Slot& s) {
     const NavAgent& a = *s.agent;
-    const bool bad = a.radius < 0.05f || a.radius > settings_.maxAgentRadius || a.height <= 0 || a.speed < 0 ||
-                     a.acceleration < 0;
+    const bool bad = a.radius < 0.05f || a.radius > settings_.maxAgentRadius || a.height <= 0 ||
+                     a.speed < 0 || a.acceleration < 0;
     if (bad && !s.warned) {
-        log_.warning("navigation: " + describe(a) + ": radius (0.05.." + std::to_string(settings_.maxAgentRadius) +
+        log_.warning("navigation: " + describe(a) + ": radius (0.05.." +
+                     std::to_string(settings_.maxAgentRadius) +
                      "), height (> 0), speed and acceleration (>= 0) out of range; clamped");
         s.warned = true;
     }
@@ -150,7 +162,8 @@ void NavCrowd::unplace(Slot& s) {
 bool NavCrowd::request(Slot& s, Vec3 target) {
     dtPolyRef ref = 0;
     Vec3 point;
-    if (!data_->nearestWide(target, ref, point) || !crowd_->requestMoveTarget(s.idx, ref, dt(point)))
+    if (!data_->nearestWide(target, ref, point) ||
+        !crowd_->requestMoveTarget(s.idx, ref, dt(point)))
         return false;
     s.goal = Goal::Moving;
     s.dest = point;
@@ -161,7 +174,8 @@ bool NavCrowd::request(Slot& s, Vec3 target) {
 // A destination moved a little (a chase) extends the current path instead of searching anew.
 bool NavCrowd::moveTarget(Slot& s, Vec3 target) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(s.idx);
-    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->corridor.getLastPoly() != ag->targetRef)
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID ||
+        ag->corridor.getLastPoly() != ag->targetRef)
         return false;
     if (!ag->corridor.moveTargetPosition(dt(target), &data_->query(), &data_->filter()) ||
         dtVdist(ag->corridor.getTarget(), dt(target)) > 0.01f)
@@ -177,7 +191,8 @@ bool NavCrowd::setDestination(NavHandle h, Vec3 target) {
     dtPolyRef ref = 0;
     Vec3 point;
     if (s && !finite(target)) {
-        log_.warning("navigation: " + describe(*s->agent) + ": destination is not a finite point; ignored");
+        log_.warning("navigation: " + describe(*s->agent) +
+                     ": destination is not a finite point; ignored");
         return false;
     }
     if (!s || s->idx < 0 || !data_->nearestWide(target, ref, point))
@@ -205,12 +220,15 @@ bool NavCrowd::searching(const Slot& s) const {
            t == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-bool NavCrowd::pending(const Slot& s) const { return s.restart || searching(s); }
+bool NavCrowd::pending(const Slot& s) const {
+    return s.restart || searching(s);
+}
 
 float NavCrowd::corridorLength(const Slot& s) const {
     const dtCrowdAgent* ag = crowdAgent(s);
     const dtPathCorridor& c = ag->corridor;
-    return polylineLength(data_->straightPath(vec(ag->npos), vec(c.getTarget()), c.getPath(), c.getPathCount()));
+    return polylineLength(
+        data_->straightPath(vec(ag->npos), vec(c.getTarget()), c.getPath(), c.getPathCount()));
 }
 
 // While a search runs the true length is unknown: the corridor still followed if it reaches
@@ -246,7 +264,8 @@ Vec3 NavCrowd::destination(NavHandle h) const {
 
 bool NavCrowd::hasPath(NavHandle h) const {
     const Slot* s = get(h);
-    return s && s->idx >= 0 && (s->goal == Goal::Arrived || (s->goal == Goal::Moving && !pending(*s)));
+    return s && s->idx >= 0 &&
+           (s->goal == Goal::Arrived || (s->goal == Goal::Moving && !pending(*s)));
 }
 
 bool NavCrowd::pathPending(NavHandle h) const {
@@ -308,8 +327,8 @@ void NavCrowd::beforeStep() {
             continue;
         }
         const dtCrowdAgentParams p = params(s);
-        if (p.radius != s.applied.radius || p.height != s.applied.height || p.maxSpeed != s.applied.maxSpeed ||
-            p.maxAcceleration != s.applied.maxAcceleration) {
+        if (p.radius != s.applied.radius || p.height != s.applied.height ||
+            p.maxSpeed != s.applied.maxSpeed || p.maxAcceleration != s.applied.maxAcceleration) {
             s.applied = p;
             crowd_->updateAgentParameters(s.idx, &p);
         }
@@ -319,15 +338,17 @@ void NavCrowd::beforeStep() {
 // Agents whose polygon vanished (an obstacle was carved under them) are placed again.
 void NavCrowd::checkValidity(Slot& s) {
     const dtCrowdAgent* ag = crowd_->getAgent(s.idx);
-    const bool invalid = ag->state == DT_CROWDAGENT_STATE_INVALID ||
-                         !data_->query().isValidPolyRef(ag->corridor.getFirstPoly(), &data_->filter());
+    const bool invalid =
+        ag->state == DT_CROWDAGENT_STATE_INVALID ||
+        !data_->query().isValidPolyRef(ag->corridor.getFirstPoly(), &data_->filter());
     if (invalid) {
         const Vec3 at = vec(ag->npos);
         unplace(s);
         place(s, at);
         return;
     }
-    if (s.goal == Goal::Moving && ag->targetState == DT_CROWDAGENT_TARGET_NONE && !request(s, s.dest))
+    if (s.goal == Goal::Moving && ag->targetState == DT_CROWDAGENT_TARGET_NONE &&
+        !request(s, s.dest))
         s.goal = Goal::Failed;
     if (s.goal == Goal::Moving && ag->targetState == DT_CROWDAGENT_TARGET_FAILED)
         s.goal = Goal::Failed;

@@ -15,7 +15,7 @@ class Log;
 class NavMeshData;
 
 class NavCrowd {
-public:
+  public:
     NavCrowd(const NavMeshSettings& settings, Log& log);
     ~NavCrowd();
     NavCrowd(const NavCrowd&) = delete;
@@ -43,7 +43,7 @@ public:
     bool warp(NavHandle h, Vec3 position);
     bool onMesh(NavHandle h) const;
 
-private:
+  private:
     enum class Goal { None, Moving, Arrived, Failed };
     struct Slot {
         NavAgent* agent = nullptr;

@@ -42,8 +42,9 @@ void collect(Scene& scene, SceneObject& object, Log& log, std::vector<NavBox>& o
         if (box->navigation == "walkable" || box->navigation == "blocking")
             out.push_back(placeBox(object, *box, box->navigation == "blocking"));
         else
-            log.warning("navigation: " + object.path() + ": BoxCollider field \"navigation\" is \"" +
-                        box->navigation + "\" (expected \"\", \"walkable\" or \"blocking\"); skipped");
+            log.warning("navigation: " + object.path() +
+                        ": BoxCollider field \"navigation\" is \"" + box->navigation +
+                        "\" (expected \"\", \"walkable\" or \"blocking\"); skipped");
     }
     for (SceneObject* child : object.children())
         collect(scene, *child, log, out);
@@ -75,7 +76,8 @@ std::vector<float> NavBox::footprint() const {
     std::vector<Vec2> p;
     for (const Vec3& c : corners)
         p.emplace_back(c.x, c.z);
-    std::sort(p.begin(), p.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(p.begin(), p.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Vec2> hull(2 * p.size());
     size_t k = 0;
     for (size_t i = 0; i < p.size(); ++i) {

@@ -28,8 +28,8 @@ struct PlainCompressor : dtTileCacheCompressor {
         *compressedSize = bufferSize;
         return DT_SUCCESS;
     }
-    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
-                        const int maxBufferSize, int* bufferSize) override {
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize,
+                        unsigned char* buffer, const int maxBufferSize, int* bufferSize) override {
         if (compressedSize > maxBufferSize)
             return DT_FAILURE | DT_BUFFER_TOO_SMALL;
         std::memcpy(buffer, compressed, compressedSize);
@@ -39,7 +39,8 @@ struct PlainCompressor : dtTileCacheCompressor {
 };
 
 struct FlagPolygons : dtTileCacheMeshProcess {
-    void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override {
+    void process(dtNavMeshCreateParams* params, unsigned char* areas,
+                 unsigned short* flags) override {
         for (int i = 0; i < params->polyCount; ++i)
             flags[i] = areas[i] == DT_TILECACHE_WALKABLE_AREA ? kWalkableFlag : 0;
     }
@@ -82,7 +83,8 @@ bool NavMeshData::init(const NavMeshSettings& s, int tilesX, int tilesZ, std::st
     mp.tileWidth = mp.tileHeight = s.tileSize * s.cellSize;
     const int tileBits = (int)dtIlog2(dtNextPow2((unsigned)tc.maxTiles));
     if (tileBits > 14) {
-        error = "the scene is too large for the tile grid (" + std::to_string(tc.maxTiles) + " tiles)";
+        error =
+            "the scene is too large for the tile grid (" + std::to_string(tc.maxTiles) + " tiles)";
         return false;
     }
     mp.maxTiles = tc.maxTiles;
@@ -92,7 +94,8 @@ bool NavMeshData::init(const NavMeshSettings& s, int tilesX, int tilesZ, std::st
     mesh_ = dtAllocNavMesh();
     query_ = dtAllocNavMeshQuery();
     if (!cache_ || !mesh_ || !query_ ||
-        dtStatusFailed(cache_->init(&tc, &support_->alloc, &support_->compressor, &support_->process)) ||
+        dtStatusFailed(
+            cache_->init(&tc, &support_->alloc, &support_->compressor, &support_->process)) ||
         dtStatusFailed(mesh_->init(&mp)) || dtStatusFailed(query_->init(mesh_, kQueryNodes))) {
         error = "setting up the mesh failed (out of memory or bad settings)";
         return false;
@@ -100,8 +103,8 @@ bool NavMeshData::init(const NavMeshSettings& s, int tilesX, int tilesZ, std::st
     return true;
 }
 
-std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes, const NavMeshSettings& s,
-                                                std::string& error) {
+std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes,
+                                                const NavMeshSettings& s, std::string& error) {
     auto data = std::make_unique<NavMeshData>();
     bool walkable = false;
     data->bmin_ = Vec3(FLT_MAX);
@@ -133,24 +136,28 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
                 error = "turning tile layers into mesh tiles failed";
                 return nullptr;
             }
-    data->bmax_ = data->bmin_ + Vec3(tilesX * tileWidth, data->bmax_.y - data->bmin_.y, tilesZ * tileWidth);
+    data->bmax_ =
+        data->bmin_ + Vec3(tilesX * tileWidth, data->bmax_.y - data->bmin_.y, tilesZ * tileWidth);
     return data;
 }
 
 bool NavMeshData::nearest(Vec3 p, Vec3 halfExtents, dtPolyRef& ref, Vec3& point) const {
     ref = 0;
-    return dtStatusSucceed(query_->findNearestPoly(dt(p), dt(halfExtents), &filter_, &ref, dt(point))) && ref;
+    return dtStatusSucceed(
+               query_->findNearestPoly(dt(p), dt(halfExtents), &filter_, &ref, dt(point))) &&
+           ref;
 }
 
 bool NavMeshData::nearestWide(Vec3 p, dtPolyRef& ref, Vec3& point) const {
     return nearest(p, Vec3(1, 2, 1), ref, point) || nearest(p, Vec3(10, 5, 10), ref, point);
 }
 
-std::vector<Vec3> NavMeshData::straightPath(Vec3 start, Vec3 end, const dtPolyRef* polys, int count) const {
+std::vector<Vec3> NavMeshData::straightPath(Vec3 start, Vec3 end, const dtPolyRef* polys,
+                                            int count) const {
     float pts[kMaxStraightPath * 3];
     int n = 0;
-    const dtStatus st = query_->findStraightPath(dt(start), dt(end), polys, count, pts, nullptr, nullptr, &n,
-                                                 kMaxStraightPath);
+    const dtStatus st = query_->findStraightPath(dt(start), dt(end), polys, count, pts, nullptr,
+                                                 nullptr, &n, kMaxStraightPath);
     std::vector<Vec3> out;
     if (dtStatusFailed(st))
         return out;
@@ -162,7 +169,8 @@ std::vector<Vec3> NavMeshData::straightPath(Vec3 start, Vec3 end, const dtPolyRe
 bool NavMeshData::lineClear(dtPolyRef ref, Vec3 from, Vec3 to) const {
     float t = 0, normal[3];
     int n = 0;
-    const dtStatus st = query_->raycast(ref, dt(from), dt(to), &filter_, &t, normal, nullptr, &n, 0);
+    const dtStatus st =
+        query_->raycast(ref, dt(from), dt(to), &filter_, &t, normal, nullptr, &n, 0);
     return dtStatusSucceed(st) && t == FLT_MAX;
 }
 

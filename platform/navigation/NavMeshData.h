@@ -20,7 +20,7 @@ namespace nl {
 inline constexpr unsigned short kWalkableFlag = 1;
 
 class NavMeshData {
-public:
+  public:
     NavMeshData();
     ~NavMeshData();
     NavMeshData(const NavMeshData&) = delete;
@@ -47,7 +47,7 @@ public:
     /// True when the straight line from `from` (on `ref`) to `to` stays on the mesh.
     bool lineClear(dtPolyRef ref, Vec3 from, Vec3 to) const;
 
-private:
+  private:
     struct Support;
     bool init(const NavMeshSettings& settings, int tilesX, int tilesZ, std::string& error);
 
@@ -60,7 +60,11 @@ private:
 };
 
 /// Detour's float[3] view of a vector.
-inline const float* dt(const Vec3& v) { return &v.x; }
-inline float* dt(Vec3& v) { return &v.x; }
+inline const float* dt(const Vec3& v) {
+    return &v.x;
+}
+inline float* dt(Vec3& v) {
+    return &v.x;
+}
 
 } // namespace nl

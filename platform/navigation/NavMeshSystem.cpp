@@ -32,7 +32,9 @@ NavMeshSystem::~NavMeshSystem() {
     impl_->obstacles.attach(nullptr);
 }
 
-void NavMeshSystem::onSceneLoaded(Scene&) { rebuild(); }
+void NavMeshSystem::onSceneLoaded(Scene&) {
+    rebuild();
+}
 
 bool NavMeshSystem::rebuild() {
     Log& log = impl_->scene.engine().log();
@@ -42,7 +44,8 @@ bool NavMeshSystem::rebuild() {
     impl_->obstacles.attach(nullptr);
     impl_->data = std::move(data);
     if (!impl_->data) {
-        log.warning("navigation: no navigation mesh in scene '" + impl_->scene.name() + "': " + error);
+        log.warning("navigation: no navigation mesh in scene '" + impl_->scene.name() +
+                    "': " + error);
         return false;
     }
     impl_->crowd.attach(impl_->data.get());
@@ -50,7 +53,9 @@ bool NavMeshSystem::rebuild() {
     return true;
 }
 
-bool NavMeshSystem::hasMesh() const { return impl_->data != nullptr; }
+bool NavMeshSystem::hasMesh() const {
+    return impl_->data != nullptr;
+}
 
 void NavMeshSystem::fixedStep(Scene&, float dt) {
     if (impl_->obstacles.step())
@@ -71,7 +76,8 @@ std::optional<Vec3> NavMeshSystem::samplePosition(Vec3 point, float maxDistance)
     dtPolyRef ref = 0;
     Vec3 out;
     const float r = std::max(maxDistance, 0.f);
-    if (!impl_->data || !impl_->data->nearest(point, Vec3(r), ref, out) || glm::distance(point, out) > r)
+    if (!impl_->data || !impl_->data->nearest(point, Vec3(r), ref, out) ||
+        glm::distance(point, out) > r)
         return std::nullopt;
     return out;
 }
@@ -85,7 +91,9 @@ std::vector<Vec3> NavMeshSystem::findPath(Vec3 from, Vec3 to) const {
     constexpr int kMaxPolys = 512;
     dtPolyRef polys[kMaxPolys];
     int n = 0;
-    if (dtStatusFailed(d->query().findPath(a, b, dt(pa), dt(pb), &d->filter(), polys, &n, kMaxPolys)) || n == 0)
+    if (dtStatusFailed(
+            d->query().findPath(a, b, dt(pa), dt(pb), &d->filter(), polys, &n, kMaxPolys)) ||
+        n == 0)
         return {};
     // An unreachable goal: end at the point of the last polygon reached nearest to it.
     if (polys[n - 1] != b)
@@ -98,7 +106,9 @@ float NavMeshSystem::pathLength(Vec3 from, Vec3 to) const {
     return path.empty() ? -1.f : polylineLength(path);
 }
 
-bool NavMeshSystem::obstaclesUpToDate() const { return impl_->obstacles.upToDate(); }
+bool NavMeshSystem::obstaclesUpToDate() const {
+    return impl_->obstacles.upToDate();
+}
 
 float polylineLength(const std::vector<Vec3>& points) {
     float sum = 0;

@@ -39,7 +39,7 @@ class NavObstacle;
 
 /// The navigation service installed in each scene by installNavigation().
 class NavMeshSystem : public SceneSystem {
-public:
+  public:
     /// The service of `scene`; out-of-range settings are clamped to the limits above.
     explicit NavMeshSystem(Scene& scene, NavMeshSettings settings = {});
     ~NavMeshSystem() override;
@@ -71,7 +71,7 @@ public:
     /// True when no obstacle change waits to be carved into the mesh.
     bool obstaclesUpToDate() const;
 
-private:
+  private:
     friend class NavAgent;
     friend class NavObstacle;
     struct Impl;

@@ -9,7 +9,7 @@
 namespace nl {
 
 class NavObstacle : public Component {
-public:
+  public:
     /// Centre of the box in the object's local space, metres.
     Vec3 center{0};
     /// Full edge lengths in local space (scaled by the object's world scale), metres (> 0).
@@ -20,13 +20,13 @@ public:
     /// Scene fields: center, size.
     void reflect(Reflector& r) override;
 
-protected:
+  protected:
     /// Starts carving (within a few fixed steps).
     void onEnable() override;
     /// Gives the footprint back to the mesh (within a few fixed steps).
     void onDisable() override;
 
-private:
+  private:
     NavMeshSystem* system_ = nullptr;
     NavHandle handle_;
 };

@@ -16,7 +16,9 @@ constexpr int kRequestsPerBatch = 64 / DT_MAX_TOUCHED_TILES;
 constexpr int kRebuildsPerStep = 4;
 constexpr float kMoved = 1e-4f;
 
-bool nearVec(Vec3 a, Vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kMoved))); }
+bool nearVec(Vec3 a, Vec3 b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kMoved)));
+}
 
 } // namespace
 
@@ -24,7 +26,8 @@ bool NavObstacles::Box::near(const Box& o) const {
     return nearVec(center, o.center) && nearVec(half, o.half) && std::abs(yaw - o.yaw) <= kMoved;
 }
 
-NavObstacles::NavObstacles(const NavMeshSettings& settings, Log& log) : settings_(settings), log_(log) {}
+NavObstacles::NavObstacles(const NavMeshSettings& settings, Log& log)
+    : settings_(settings), log_(log) {}
 
 void NavObstacles::attach(NavMeshData* data) {
     data_ = data;
@@ -51,7 +54,8 @@ NavHandle NavObstacles::add(NavObstacle& obstacle) {
 }
 
 void NavObstacles::remove(NavHandle h) {
-    if (h.index >= slots_.size() || slots_[h.index].generation != h.generation || !slots_[h.index].obstacle)
+    if (h.index >= slots_.size() || slots_[h.index].generation != h.generation ||
+        !slots_[h.index].obstacle)
         return;
     Slot& s = slots_[h.index];
     if (s.ref)
@@ -107,7 +111,8 @@ bool NavObstacles::submitSlot(Slot& s, int& budget) {
                      "' lies outside the navigation mesh; ignored until it moves");
         return true;
     }
-    const dtStatus st = data_->cache().addBoxObstacle(dt(want.center), dt(want.half), want.yaw, &s.ref);
+    const dtStatus st =
+        data_->cache().addBoxObstacle(dt(want.center), dt(want.half), want.yaw, &s.ref);
     if (dtStatusFailed(st)) {
         s.ref = 0;
         s.submitted.reset();

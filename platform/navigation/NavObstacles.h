@@ -17,7 +17,7 @@ class NavMeshData;
 class NavObstacle;
 
 class NavObstacles {
-public:
+  public:
     NavObstacles(const NavMeshSettings& settings, Log& log);
 
     /// Carves the live obstacles into `data` from now on (null: no mesh).
@@ -31,7 +31,7 @@ public:
     /// True when every change has been carved.
     bool upToDate() const;
 
-private:
+  private:
     struct Box {
         Vec3 center{0}, half{0};
         float yaw = 0;

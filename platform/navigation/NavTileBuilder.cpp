@@ -22,7 +22,8 @@ bool overlapsXZ(const NavBox& box, const TileConfig& c) {
            box.max.z >= c.bmin[2];
 }
 
-std::vector<unsigned char> triangleAreas(const std::vector<float>& verts, bool blocking, float slope) {
+std::vector<unsigned char> triangleAreas(const std::vector<float>& verts, bool blocking,
+                                         float slope) {
     const float minUp = std::cos(slope / 180.f * 3.14159265f);
     std::vector<unsigned char> areas(verts.size() / 9, RC_NULL_AREA);
     for (size_t t = 0; t < areas.size() && !blocking; ++t) {
@@ -61,7 +62,8 @@ bool storeLayers(const rcHeightfieldLayerSet& layers, int tx, int tz, dtTileCach
         h.hmax = (unsigned short)l.hmax;
         unsigned char* data = nullptr;
         int size = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &h, l.heights, l.areas, l.cons, &data, &size)) ||
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&compressor, &h, l.heights, l.areas, l.cons, &data, &size)) ||
             dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
             dtFree(data);
             error = "storing a tile layer failed (too many layers or tiles)";
@@ -106,14 +108,15 @@ TileConfig NavTileBuilder::config(int tx, int tz) const {
 bool NavTileBuilder::voxelise(rcContext& ctx, const TileConfig& c, rcCompactHeightfield& chf,
                               std::string& error) const {
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid ||
-        !rcCreateHeightfield(&ctx, *solid, c.size, c.size, c.bmin, c.bmax, settings_.cellSize, settings_.cellHeight)) {
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, c.size, c.size, c.bmin, c.bmax,
+                                       settings_.cellSize, settings_.cellHeight)) {
         error = "out of memory for the voxel grid";
         return false;
     }
     for (size_t i = 0; i < boxes_.size(); ++i)
-        if (overlapsXZ(boxes_[i], c) && !rcRasterizeTriangles(&ctx, triangles_[i].data(), areas_[i].data(),
-                                                              (int)areas_[i].size(), *solid, c.walkableClimb)) {
+        if (overlapsXZ(boxes_[i], c) &&
+            !rcRasterizeTriangles(&ctx, triangles_[i].data(), areas_[i].data(),
+                                  (int)areas_[i].size(), *solid, c.walkableClimb)) {
             error = "voxelising a box failed";
             return false;
         }
@@ -129,11 +132,13 @@ bool NavTileBuilder::voxelise(rcContext& ctx, const TileConfig& c, rcCompactHeig
 
 // Blocking boxes never carry agents, whatever their height (a low one would otherwise count
 // as a step): their footprint is cut out before the walls are pushed back by the agent radius.
-void NavTileBuilder::cutBlocking(rcContext& ctx, const TileConfig& c, rcCompactHeightfield& chf) const {
+void NavTileBuilder::cutBlocking(rcContext& ctx, const TileConfig& c,
+                                 rcCompactHeightfield& chf) const {
     for (size_t i = 0; i < boxes_.size(); ++i)
         if (boxes_[i].blocking && overlapsXZ(boxes_[i], c))
-            rcMarkConvexPolyArea(&ctx, footprints_[i].data(), (int)footprints_[i].size() / 3, boxes_[i].min.y,
-                                 boxes_[i].max.y + 2 * settings_.cellHeight, RC_NULL_AREA, chf);
+            rcMarkConvexPolyArea(&ctx, footprints_[i].data(), (int)footprints_[i].size() / 3,
+                                 boxes_[i].min.y, boxes_[i].max.y + 2 * settings_.cellHeight,
+                                 RC_NULL_AREA, chf);
 }
 
 bool NavTileBuilder::build(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& compressor,

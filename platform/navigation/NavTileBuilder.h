@@ -22,7 +22,7 @@ struct TileConfig {
 };
 
 class NavTileBuilder {
-public:
+  public:
     /// `gridMin`/`gridMax`: world bounds of the whole tile grid.
     NavTileBuilder(const std::vector<NavBox>& boxes, const NavMeshSettings& settings, Vec3 gridMin,
                    Vec3 gridMax);
@@ -31,9 +31,10 @@ public:
     bool build(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& compressor,
                std::string& error) const;
 
-private:
+  private:
     TileConfig config(int tx, int tz) const;
-    bool voxelise(rcContext& ctx, const TileConfig& c, rcCompactHeightfield& chf, std::string& error) const;
+    bool voxelise(rcContext& ctx, const TileConfig& c, rcCompactHeightfield& chf,
+                  std::string& error) const;
     void cutBlocking(rcContext& ctx, const TileConfig& c, rcCompactHeightfield& chf) const;
 
     const std::vector<NavBox>& boxes_;

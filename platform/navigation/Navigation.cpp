@@ -9,7 +9,8 @@ namespace nl {
 void installNavigation(Engine& engine, NavMeshSettings settings) {
     engine.registry().add<NavAgent>("NavAgent");
     engine.registry().add<NavObstacle>("NavObstacle");
-    engine.addSceneSetup([settings](Scene& scene) { scene.addSystem<NavMeshSystem>(scene, settings); });
+    engine.addSceneSetup(
+        [settings](Scene& scene) { scene.addSystem<NavMeshSystem>(scene, settings); });
 }
 
 } // namespace nl

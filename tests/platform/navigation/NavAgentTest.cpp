@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace nl::test {
 namespace {
@@ -73,7 +74,8 @@ TEST(NavAgentTest, FacesItsMotionAtItsTurningRate) {
     EXPECT_GT(yaw, 20.f);
     EXPECT_LE(yaw, 45.5f);
     n.t.frames(50);
-    EXPECT_NEAR(glm::degrees(std::atan2(a.object().forward().x, a.object().forward().z)), 90.f, 2.f);
+    EXPECT_NEAR(glm::degrees(std::atan2(a.object().forward().x, a.object().forward().z)), 90.f,
+                2.f);
 }
 
 struct OffMeshCase {
@@ -97,16 +99,17 @@ TEST_P(OffMeshTest, DestinationGoesToTheNearestReachablePoint) {
         return;
     }
     EXPECT_LT(flatDistance(a.destination(), c.reached), 0.15f);
-    ASSERT_TRUE(n.runUntil([&] { return !a.pathPending() && a.remainingDistance() <= 0.05f; }, 1000));
+    ASSERT_TRUE(
+        n.runUntil([&] { return !a.pathPending() && a.remainingDistance() <= 0.05f; }, 1000));
     EXPECT_LT(flatDistance(a.object().position(), c.reached), 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, OffMeshTest,
-    ::testing::Values(OffMeshCase{{0, 0, 9}, true, {0, 0, 4.7f}},      // beyond the floor's edge
-                      OffMeshCase{{0, 3, 0}, true, {0, 0, 0}},         // above the floor
-                      OffMeshCase{{3, 2, 3.5f}, true, {3, 0, 4.3f}},   // on top of furniture
-                      OffMeshCase{{40, 0, 0}, false, {0, 0, 0}}));     // far from any mesh
+    ::testing::Values(OffMeshCase{{0, 0, 9}, true, {0, 0, 4.7f}},    // beyond the floor's edge
+                      OffMeshCase{{0, 3, 0}, true, {0, 0, 0}},       // above the floor
+                      OffMeshCase{{3, 2, 3.5f}, true, {3, 0, 4.3f}}, // on top of furniture
+                      OffMeshCase{{40, 0, 0}, false, {0, 0, 0}}));   // far from any mesh
 
 TEST(NavAgentTest, MovingTheObjectWarpsTheAgent) {
     NavTestScene n;
@@ -118,7 +121,8 @@ TEST(NavAgentTest, MovingTheObjectWarpsTheAgent) {
     a.object().setPosition({0, 0, 6});
     n.t.frames(1);
     EXPECT_LT(flatDistance(a.object().position(), {0, 0, 6}), 0.2f);
-    ASSERT_TRUE(n.runUntil([&] { return !a.pathPending() && a.remainingDistance() <= 0.05f; }, 500));
+    ASSERT_TRUE(
+        n.runUntil([&] { return !a.pathPending() && a.remainingDistance() <= 0.05f; }, 500));
     EXPECT_LT(flatDistance(a.object().position(), {5, 0, 0}), 0.1f);
 
     ASSERT_TRUE(a.warp({-6, 5, -6})); // snapped down to the floor
@@ -146,7 +150,8 @@ TEST(NavAgentTest, DisabledAgentStandsAndStartsAfreshWhenEnabled) {
     EXPECT_FALSE(a.hasPath());
     EXPECT_LT(flatDistance(a.object().position(), at), 0.01f);
     ASSERT_TRUE(a.setDestination({5, 0, 0}));
-    ASSERT_TRUE(n.runUntil([&] { return !a.pathPending() && a.remainingDistance() <= 0.05f; }, 500));
+    ASSERT_TRUE(
+        n.runUntil([&] { return !a.pathPending() && a.remainingDistance() <= 0.05f; }, 500));
 }
 
 TEST(NavAgentTest, StoppedAgentKeepsItsPathWithoutMoving) {
@@ -184,6 +189,34 @@ TEST(NavAgentTest, ChasingAMovingTargetEveryFrameArrives) {
         },
         3000));
     EXPECT_LT(flatDistance(a.object().position(), target), 0.5f);
+}
+
+// Two agents crossing each other's way around the walls, run in a fresh scene.
+std::vector<Vec3> replay() {
+    NavTestScene n;
+    serpentine(n);
+    NavAgent& a = n.agent({-13, 0, 0});
+    NavAgent& b = n.agent({13, 0, 1});
+    NavObstacle& door = n.obstacle({-3, 1, -4}, {1, 2, 0.2f});
+    n.load();
+    a.setDestination({13, 0, 0});
+    b.setDestination({-13, 0, 0});
+    std::vector<Vec3> out;
+    for (int i = 0; i < 400; ++i) {
+        if (i == 100)
+            door.setEnabled(false);
+        n.t.frames(1);
+        out.push_back(a.object().position());
+        out.push_back(b.object().position());
+    }
+    return out;
+}
+
+TEST(NavAgentTest, SameInputsGiveBitIdenticalPositions) {
+    const std::vector<Vec3> first = replay(), second = replay();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        ASSERT_EQ(std::memcmp(&first[i], &second[i], sizeof(Vec3)), 0) << "sample " << i;
 }
 
 TEST(NavAgentTest, AgentsAddedBeforeTheMeshArePlacedWhenItIsBuilt) {

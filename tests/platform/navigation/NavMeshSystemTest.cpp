@@ -28,7 +28,8 @@ TEST_P(DoorwayTest, StaysOpenForTheAgentRadiusWhenWideEnough) {
     const std::vector<Vec3> path = n.nav().findPath({0, 0, -3}, goal);
     ASSERT_FALSE(path.empty());
     // A closed doorway leaves only a path ending in front of the wall.
-    EXPECT_EQ(flatDistance(path.back(), goal) < 0.1f, GetParam().open) << "width " << GetParam().width;
+    EXPECT_EQ(flatDistance(path.back(), goal) < 0.1f, GetParam().open)
+        << "width " << GetParam().width;
     if (GetParam().open) {
         EXPECT_NEAR(polylineLength(path), 6.f, 0.1f);
     }

@@ -54,7 +54,8 @@ TEST_F(DoorFixture, WalkingAgentReroutesWhenTheDoorOpens) {
     a.setDestination({0, 0, 4});
     n.t.frames(10);
     door.setEnabled(true);
-    ASSERT_TRUE(n.runUntil([&] { return a.remainingDistance() <= 0.05f && !a.pathPending(); }, 1500));
+    ASSERT_TRUE(
+        n.runUntil([&] { return a.remainingDistance() <= 0.05f && !a.pathPending(); }, 1500));
     EXPECT_LT(flatDistance(a.object().position(), {0, 0, 4}), 0.1f);
     // It went through the far door: it walked far more than the 8 m through the near one.
     EXPECT_GT(n.t.engine.scene()->time().time, 14.0 / 3.5);
@@ -76,11 +77,13 @@ TEST_P(ObstacleTurnTest, TurnsWithItsObject) {
     ASSERT_TRUE(n.runUntil([&] { return n.nav().obstaclesUpToDate(); }, 50));
     const std::vector<Vec3> path = n.nav().findPath({-5, 0, 0}, {5, 0, 0});
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(flatDistance(path.back(), {5, 0, 0}) > 1.f, GetParam().blocks) << "yaw " << GetParam().yaw;
+    EXPECT_EQ(flatDistance(path.back(), {5, 0, 0}) > 1.f, GetParam().blocks)
+        << "yaw " << GetParam().yaw;
 }
 
 INSTANTIATE_TEST_SUITE_P(Yaws, ObstacleTurnTest,
-                         ::testing::Values(TurnCase{0, true}, TurnCase{90, false}, TurnCase{180, true}));
+                         ::testing::Values(TurnCase{0, true}, TurnCase{90, false},
+                                           TurnCase{180, true}));
 
 TEST_F(DoorFixture, MovingAnObstacleCarvesItsNewPlace) {
     NavObstacle& ob = n.obstacle({0, 1, 0}, {1.0f, 2.0f, 0.1f});
@@ -108,14 +111,16 @@ TEST_F(DoorFixture, AgentStandingWhereAnObstacleAppearsIsPutBesideIt) {
     const Vec3 at = a.object().position();
     EXPECT_TRUE(std::abs(at.x) > 0.75f || at.z < 0.25f) << at.x << " " << at.z;
     EXPECT_TRUE(a.setDestination({4, 0, 4}));
-    ASSERT_TRUE(n.runUntil([&] { return a.remainingDistance() <= 0.05f && !a.pathPending(); }, 500));
+    ASSERT_TRUE(
+        n.runUntil([&] { return a.remainingDistance() <= 0.05f && !a.pathPending(); }, 500));
 }
 
 TEST_F(DoorFixture, ManyObstaclesAtOnceAreAllCarved) {
     // More than the cache takes in one update: the rest wait in our own queue.
     std::vector<NavObstacle*> posts;
     for (int i = 0; i < 80; ++i)
-        posts.push_back(&n.obstacle({-5.5f + (i % 20) * 1.0f, 1, -5 + (i / 20) * 1.0f}, {0.1f, 2, 0.1f}));
+        posts.push_back(
+            &n.obstacle({-5.5f + (i % 20) * 1.0f, 1, -5 + (i / 20) * 1.0f}, {0.1f, 2, 0.1f}));
     n.load();
     EXPECT_FALSE(n.nav().obstaclesUpToDate());
     ASSERT_TRUE(n.runUntil([&] { return n.nav().obstaclesUpToDate(); }, 500));

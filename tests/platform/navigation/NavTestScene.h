@@ -29,7 +29,9 @@ struct NavTestScene {
         return o;
     }
     /// A floor whose top is at y = 0.
-    SceneObject& floor(Vec3 center, Vec3 size) { return box(center - Vec3(0, 0.1f, 0), {size.x, 0.2f, size.z}, "walkable"); }
+    SceneObject& floor(Vec3 center, Vec3 size) {
+        return box(center - Vec3(0, 0.1f, 0), {size.x, 0.2f, size.z}, "walkable");
+    }
     /// A 2.5 m high, 0.2 m thick wall from `a` to `b` on the floor.
     SceneObject& wall(Vec2 a, Vec2 b) {
         const Vec2 mid = (a + b) * 0.5f, d = b - a;
@@ -69,6 +71,8 @@ struct NavTestScene {
 };
 
 /// Horizontal distance.
-inline float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+inline float flatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 } // namespace nl::test
