@@ -14,8 +14,9 @@ namespace nl {
 struct NavMeshSettings {
     /// Horizontal voxel size, metres (0.1 keeps a 0.9 m doorway open for a 0.3 m radius).
     float cellSize = 0.1f;
-    /// Vertical voxel size, metres.
-    float cellHeight = 0.05f;
+    /// Vertical voxel size, metres; agents stand up to this much above the true floor, and one
+    /// connected floor area spans at most 255 cells of height per tile.
+    float cellHeight = 0.02f;
     /// Clearance kept from walls and obstacles, metres (the agents' body radius).
     float agentRadius = 0.3f;
     /// Lowest ceiling an agent walks under, metres.

@@ -39,7 +39,7 @@ TEST(NavAgentTest, WalksAroundWallsAndStopsWithinStoppingDistance) {
     EXPECT_EQ(a.velocity(), Vec3(0));
     EXPECT_TRUE(a.hasPath());
     EXPECT_FALSE(a.pathPending());
-    EXPECT_NEAR(a.object().position().y, 0, 0.1f);
+    EXPECT_NEAR(a.object().position().y, 0, 0.025f);
 }
 
 TEST(NavAgentTest, RemainingDistanceIsTheTruePathLengthAlongTheWay) {
@@ -126,7 +126,7 @@ TEST(NavAgentTest, MovingTheObjectWarpsTheAgent) {
     EXPECT_LT(flatDistance(a.object().position(), {5, 0, 0}), 0.1f);
 
     ASSERT_TRUE(a.warp({-6, 5, -6})); // snapped down to the floor
-    EXPECT_NEAR(a.object().position().y, 0, 0.1f);
+    EXPECT_NEAR(a.object().position().y, 0, 0.025f);
     EXPECT_LT(flatDistance(a.object().position(), {-6, 0, -6}), 0.05f);
     EXPECT_FALSE(a.warp({60, 0, 0}));
 }
@@ -225,7 +225,7 @@ TEST(NavAgentTest, AgentsAddedBeforeTheMeshArePlacedWhenItIsBuilt) {
     EXPECT_FALSE(a.setDestination({0, 0, 0}));
     n.floor({0, 0, 0}, {6, 0, 6});
     n.load();
-    EXPECT_NEAR(a.object().position().y, 0, 0.1f);
+    EXPECT_NEAR(a.object().position().y, 0, 0.025f);
     EXPECT_TRUE(a.isOnNavMesh());
     EXPECT_TRUE(a.setDestination({-2, 0, -2}));
 }

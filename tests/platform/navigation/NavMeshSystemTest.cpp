@@ -97,7 +97,7 @@ TEST(NavMeshSystemTest, QueriesSnapToTheMesh) {
     const auto p = n.nav().nearestPoint({2, 3, 2});
     ASSERT_TRUE(p);
     EXPECT_NEAR(p->x, 2, 0.05f);
-    EXPECT_NEAR(p->y, 0, 0.1f);
+    EXPECT_NEAR(p->y, 0, 0.025f);
     EXPECT_FALSE(n.nav().samplePosition({2, 3, 2}, 1.f));
     // An unreachable goal (inside the wall's far end) ends the path next to it.
     const auto path = n.nav().findPath({-3, 0, -3}, {-3, 0, 3});
