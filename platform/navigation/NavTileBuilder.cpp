@@ -4,6 +4,7 @@
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -144,6 +145,10 @@ void NavTileBuilder::cutBlocking(rcContext& ctx, const TileConfig& c,
 bool NavTileBuilder::build(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& compressor,
                            std::string& error) const {
     const TileConfig c = config(tx, tz);
+    // Tiles without a floor (outside an L-shaped house) hold nothing: skip their voxels.
+    if (std::none_of(boxes_.begin(), boxes_.end(),
+                     [&](const NavBox& b) { return !b.blocking && overlapsXZ(b, c); }))
+        return true;
     rcContext ctx(false);
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
     if (!chf || !voxelise(ctx, c, *chf, error))
