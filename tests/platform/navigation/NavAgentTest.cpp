@@ -84,6 +84,10 @@ struct OffMeshCase {
     Vec3 reached;
 };
 
+void PrintTo(const OffMeshCase& c, std::ostream* os) {
+    *os << "target (" << c.target.x << ", " << c.target.y << ", " << c.target.z << ")";
+}
+
 class OffMeshTest : public ::testing::TestWithParam<OffMeshCase> {};
 
 TEST_P(OffMeshTest, DestinationGoesToTheNearestReachablePoint) {

@@ -17,6 +17,8 @@ struct DoorwayCase {
     bool open;
 };
 
+void PrintTo(const DoorwayCase& c, std::ostream* os) { *os << "doorway " << c.width << " m"; }
+
 class DoorwayTest : public ::testing::TestWithParam<DoorwayCase> {};
 
 TEST_P(DoorwayTest, StaysOpenForTheAgentRadiusWhenWideEnough) {

@@ -66,6 +66,8 @@ struct TurnCase {
     bool blocks;
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << "yaw " << c.yaw; }
+
 class ObstacleTurnTest : public ::testing::TestWithParam<TurnCase> {};
 
 // A 3.4 m long obstacle across a 3 m corridor closes it; turned a quarter it lies along it.
