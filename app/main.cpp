@@ -1,6 +1,6 @@
 // The nightlatch executable: parses the flags, sets up the engine and runs the game loop.
 #include "app/CommandLine.h"
-#include "app/Services.h"
+#include "platform/setup/Services.h"
 #include "game/GameRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "app/Services.h"
+#include "platform/setup/Services.h"
 
 #include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
