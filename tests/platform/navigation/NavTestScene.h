@@ -38,6 +38,29 @@ struct NavTestScene {
         const float yaw = glm::degrees(std::atan2(d.x, d.y));
         return box({mid.x, 1.25f, mid.y}, {0.2f, 2.5f, glm::length(d)}, "blocking", yaw);
     }
+    /// A 20 x 15 m house of six rooms joined by 1 m doorways (at z = -3.5 and 3.5 in the
+    /// walls x = -3.3 and 3.3, and at each room's middle in the wall z = 0), with a table
+    /// turned 30 degrees in each room.
+    void house() {
+        floor({0, 0, 0}, {20, 0, 15});
+        wall({-10, -7.5f}, {10, -7.5f});
+        wall({-10, 7.5f}, {10, 7.5f});
+        wall({-10, -7.5f}, {-10, 7.5f});
+        wall({10, -7.5f}, {10, 7.5f});
+        for (float x : {-3.3f, 3.3f}) {
+            wall({x, -7.5f}, {x, -4.f});
+            wall({x, -3.f}, {x, 3.f});
+            wall({x, 4.f}, {x, 7.5f});
+        }
+        for (float x0 : {-10.f, -3.3f, 3.3f}) {
+            const float x1 = x0 == 3.3f ? 10.f : x0 + 6.6f, door = (x0 + x1) / 2;
+            wall({x0, 0}, {door - 0.5f, 0});
+            wall({door + 0.5f, 0}, {x1, 0});
+        }
+        for (float x : {-6.6f, 0.f, 6.6f})
+            for (float z : {-4.f, 4.f})
+                box({x + 1, 0.4f, z}, {1.6f, 0.8f, 0.8f}, "blocking", 30);
+    }
     NavAgent& agent(Vec3 at, float speed = 3.5f) {
         SceneObject& o = scene->createObject("Agent" + std::to_string(count++));
         o.setPosition(at);
