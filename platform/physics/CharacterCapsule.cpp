@@ -13,6 +13,7 @@ void CharacterCapsule::reflect(Reflector& r) {
     r.field("center", center);
     r.field("slopeLimit", slopeLimit);
     r.field("skinWidth", skinWidth);
+    r.field("stepOffset", stepOffset);
     r.field("detectCollisions", detectCollisions);
 }
 
@@ -44,7 +45,7 @@ void CharacterCapsule::move(Vec3 delta) {
         const Vec3 offset = o.rotation() * center;
         detail::CapsuleMover mover(bullet, *this, start + offset);
         mover.recover();
-        mover.move(delta);
+        mover.move(delta, grounded_);
         o.setPosition(mover.centre() - offset);
         grounded_ = mover.grounded();
         hits_ = mover.hits();

@@ -21,10 +21,12 @@ public:
     float slopeLimit = 45;
     /// Gap kept between the capsule and what it touches, metres (small, > 0).
     float skinWidth = 0.02f;
+    /// Highest ledge climbed while walking on the ground, metres (0 turns climbing off).
+    float stepOffset = 0.3f;
     /// When false the capsule moves freely through everything and nothing touches it.
     bool detectCollisions = true;
 
-    /// Scene fields: radius, height, center, slopeLimit, skinWidth, detectCollisions.
+    /// Scene fields: radius, height, center, slopeLimit, skinWidth, stepOffset, detectCollisions.
     void reflect(Reflector& r) override;
 
     /// Moves the object by `delta` metres (world space), sliding along what it meets; does

@@ -84,6 +84,47 @@ TEST(Capsule, StaysGroundedOnARampWithinTheSlopeLimit) {
     EXPECT_FALSE(c.isGrounded());
 }
 
+struct StepCase {
+    const char* name;
+    float height;
+    bool climbs;
+};
+
+class CapsuleStep : public ::testing::TestWithParam<StepCase> {};
+
+// The rounded bottom rides up a ledge lower than about the radius (stairs); a higher one stops
+// the capsule like a wall.
+TEST_P(CapsuleStep, ClimbsLowLedgesOnly) {
+    const StepCase& c = GetParam();
+    CapsuleScene p;
+    p.box("Step", Vec3(0, c.height / 2, 3), Vec3(4, c.height, 2));
+    p.walk(60, Vec3(0, -0.1f, 0.05f));
+    if (c.climbs) {
+        EXPECT_NEAR(p.feet().y, c.height + kSkin, 0.02f);
+        EXPECT_GT(p.feet().z, 2.1f);
+    } else {
+        EXPECT_LT(p.feet().y, 0.05f);
+        EXPECT_LT(p.feet().z, 1.5f);
+    }
+    EXPECT_TRUE(p.player.isGrounded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CapsuleStep,
+                         ::testing::Values(StepCase{"Stair18cm", 0.18f, true},
+                                           StepCase{"Stair25cm", 0.25f, true},
+                                           StepCase{"Table70cm", 0.7f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Steeper than the slope limit: the step offset must not walk it up step by step.
+TEST(Capsule, DoesNotClimbASlopeSteeperThanTheLimit) {
+    CapsuleScene p;
+    SceneObject& slope = p.box("Slope", Vec3(0, 0, 3), Vec3(4, 0.2f, 6));
+    slope.setEulerAngles(Vec3(-60, 0, 0)); // rises towards +z from the floor at z = 3
+    p.walk(60, Vec3(0, -0.1f, 0.05f));
+    EXPECT_LT(p.feet().y, 0.2f);
+    EXPECT_LT(p.feet().z, 2.7f);
+}
+
 // Walks off the end of a platform the way the player controller does: gravity builds up
 // while not grounded.
 TEST(Capsule, FallsOffALedge) {
