@@ -38,14 +38,20 @@ void NavMeshSystem::onSceneLoaded(Scene&) {
 
 bool NavMeshSystem::rebuild() {
     Log& log = impl_->scene.engine().log();
+    const std::vector<NavBox> boxes = collectNavBoxes(impl_->scene, log);
     std::string error;
-    auto data = NavMeshData::build(collectNavBoxes(impl_->scene, log), settings_, error);
+    auto data = boxes.empty() ? nullptr : NavMeshData::build(boxes, settings_, error);
     impl_->crowd.attach(nullptr);
     impl_->obstacles.attach(nullptr);
     impl_->data = std::move(data);
     if (!impl_->data) {
-        log.warning("navigation: no navigation mesh in scene '" + impl_->scene.name() +
-                    "': " + error);
+        // Scenes without navigation boxes (menus) simply have no mesh.
+        const std::string line =
+            "navigation: no navigation mesh in scene '" + impl_->scene.name() + "'";
+        if (boxes.empty())
+            log.debug(line);
+        else
+            log.warning(line + ": " + error);
         return false;
     }
     impl_->crowd.attach(impl_->data.get());

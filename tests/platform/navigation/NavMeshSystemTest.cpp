@@ -17,7 +17,9 @@ struct DoorwayCase {
     bool open;
 };
 
-void PrintTo(const DoorwayCase& c, std::ostream* os) { *os << "doorway " << c.width << " m"; }
+void PrintTo(const DoorwayCase& c, std::ostream* os) {
+    *os << "doorway " << c.width << " m";
+}
 
 class DoorwayTest : public ::testing::TestWithParam<DoorwayCase> {};
 
@@ -81,6 +83,15 @@ TEST(NavMeshSystemTest, NoWalkableBoxMeansNoMeshAndAWarning) {
     EXPECT_FALSE(n.nav().nearestPoint({0, 0, 0}));
     EXPECT_TRUE(n.nav().findPath({0, 0, 0}, {1, 0, 0}).empty());
     EXPECT_LT(n.nav().pathLength({0, 0, 0}, {1, 0, 0}), 0.f);
+}
+
+TEST(NavMeshSystemTest, SceneWithoutNavigationBoxesHasNoMeshQuietly) {
+    NavTestScene n;
+    n.agent({0, 0, 0});
+    n.load();
+    n.t.frames(3);
+    EXPECT_FALSE(n.nav().hasMesh());
+    EXPECT_EQ(n.t.logged("warning: "), 0);
 }
 
 TEST(NavMeshSystemTest, UnknownNavigationValueIsNamedAndSkipped) {

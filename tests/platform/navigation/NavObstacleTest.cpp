@@ -66,7 +66,9 @@ struct TurnCase {
     bool blocks;
 };
 
-void PrintTo(const TurnCase& c, std::ostream* os) { *os << "yaw " << c.yaw; }
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << "yaw " << c.yaw;
+}
 
 class ObstacleTurnTest : public ::testing::TestWithParam<TurnCase> {};
 

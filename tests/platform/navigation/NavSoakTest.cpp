@@ -26,7 +26,8 @@ TEST(NavSoakTest, AgentsSurviveDoorsTogglingAndWarpsAtRandom) {
 
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-9.5f, 9.5f), z(-7, 7);
-    std::uniform_int_distribution<size_t> pickDoor(0, doors.size() - 1), pickAgent(0, agents.size() - 1);
+    std::uniform_int_distribution<size_t> pickDoor(0, doors.size() - 1),
+        pickAgent(0, agents.size() - 1);
     for (int frame = 0; frame < 3000; ++frame) {
         if (frame % 7 == 0) {
             NavObstacle* d = doors[pickDoor(rng)];
@@ -41,7 +42,8 @@ TEST(NavSoakTest, AgentsSurviveDoorsTogglingAndWarpsAtRandom) {
     for (NavAgent* a : agents) {
         const Vec3 p = a->object().position();
         EXPECT_TRUE(a->isOnNavMesh());
-        EXPECT_TRUE(std::abs(p.x) < 10 && std::abs(p.z) < 7.5f && std::abs(p.y) < 0.1f) << p.x << " " << p.z;
+        EXPECT_TRUE(std::abs(p.x) < 10 && std::abs(p.z) < 7.5f && std::abs(p.y) < 0.1f)
+            << p.x << " " << p.z;
     }
     EXPECT_EQ(n.t.logged("error: "), 0);
 }
