@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace nl {
@@ -92,14 +93,20 @@ void chase(benchmark::State& state, bool jump) {
         o.setPosition(at);
         agents.push_back(&o.add<NavAgent>());
     }
-    double angle = 0;
+    double angle = 0, slowest = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         angle += jump ? 3.14159265 : 0.01;
         const Vec3 target{12 * std::cos(angle), 0, 8 * std::sin(angle)};
         for (NavAgent* a : agents)
             a->setDestination(target);
         h.t.engine.frame(1.f / 50);
+        slowest = std::max(slowest, std::chrono::duration<double, std::micro>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count());
     }
+    // The worst frame shows whether path searches are spread or land in one step.
+    state.counters["slowest_us"] = slowest;
     benchmark::DoNotOptimize(agents[0]->remainingDistance());
 }
 
