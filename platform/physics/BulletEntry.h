@@ -7,6 +7,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -64,6 +65,9 @@ struct Entry {
     /// True for a body the simulation moves (not kinematic).
     bool isDynamic() const;
 };
+
+/// True when no component is infinite or NaN.
+inline bool isFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// The entry a Bullet object belongs to, or null.
 inline Entry* entryOf(const btCollisionObject* o) {

@@ -485,7 +485,8 @@ std::vector<RayHit> BulletScene::ray(Vec3 origin, Vec3 direction, float length,
                                      QueryFilter filter, bool all) {
     flush();
     const float dirLength = glm::length(direction);
-    if (!(dirLength > 0) || !(length > 0) || !std::isfinite(dirLength * length))
+    if (!(dirLength > 0) || !(length > 0) || !std::isfinite(dirLength * length) ||
+        !isFinite(origin))
         return {};
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + direction / dirLength * length);
@@ -506,7 +507,7 @@ std::vector<ProbeContact> BulletScene::contactsOf(btCollisionObject& probe, Quer
 std::vector<SceneObject*> BulletScene::overlapSphere(Vec3 center, float radius,
                                                      QueryFilter filter) {
     flush();
-    if (!(radius > 0))
+    if (!(radius > 0) || !std::isfinite(radius) || !isFinite(center))
         return {};
     btSphereShape shape(radius);
     btCollisionObject probe;

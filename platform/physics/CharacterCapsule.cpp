@@ -1,5 +1,6 @@
 #include "platform/physics/CharacterCapsule.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CapsuleMover.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -34,6 +35,11 @@ void CharacterCapsule::move(Vec3 delta) {
     PhysicsWorld* world = scene().system<PhysicsWorld>();
     if (!isActiveAndEnabled() || !world)
         return;
+    if (!detail::isFinite(delta)) {
+        engine().log().warning("CharacterCapsule on '" + object().path() +
+                               "': a move by a vector that is not finite was ignored");
+        return;
+    }
     detail::BulletScene& bullet = world->bullet();
     bullet.flush();
     SceneObject& o = object();

@@ -30,8 +30,12 @@ Vec3 PhysicsBody::velocity() const {
     return entry_ ? detail::toVec(entry_->rigid()->getLinearVelocity()) : velocity_;
 }
 
+namespace {
+bool finite(Vec3 v) { return detail::isFinite(v); }
+} // namespace
+
 void PhysicsBody::setVelocity(Vec3 v) {
-    if (isKinematic)
+    if (isKinematic || !finite(v))
         return;
     velocity_ = v;
     if (entry_ && !entry_->appliedKinematic) {
@@ -45,7 +49,7 @@ Vec3 PhysicsBody::angularVelocity() const {
 }
 
 void PhysicsBody::setAngularVelocity(Vec3 w) {
-    if (isKinematic)
+    if (isKinematic || !finite(w))
         return;
     angularVelocity_ = w;
     if (entry_ && !entry_->appliedKinematic) {
@@ -54,9 +58,15 @@ void PhysicsBody::setAngularVelocity(Vec3 w) {
     }
 }
 
-void PhysicsBody::addForce(Vec3 force) { pendingForce_ += force; }
+void PhysicsBody::addForce(Vec3 force) {
+    if (finite(force))
+        pendingForce_ += force;
+}
 
-void PhysicsBody::addImpulse(Vec3 impulse) { pendingImpulse_ += impulse; }
+void PhysicsBody::addImpulse(Vec3 impulse) {
+    if (finite(impulse))
+        pendingImpulse_ += impulse;
+}
 
 bool PhysicsBody::isSleeping() const {
     return entry_ && entry_->rigid()->getActivationState() == ISLAND_SLEEPING;

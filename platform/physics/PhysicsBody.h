@@ -28,7 +28,8 @@ public:
 
     /// Linear velocity in metres per second (a kinematic body reports its follow velocity).
     Vec3 velocity() const;
-    /// Sets the linear velocity at once, waking the body; ignored while kinematic.
+    /// Sets the linear velocity at once, waking the body; ignored while kinematic or when not
+    /// finite (as are forces and impulses that are not finite).
     void setVelocity(Vec3 v);
     /// Angular velocity in radians per second about world axes.
     Vec3 angularVelocity() const;
