@@ -46,9 +46,11 @@ class NavAgent : public Component {
     /// The point the agent walks to (the mesh point chosen by setDestination), or its own
     /// position when it has none.
     Vec3 destination() const;
-    /// Length of the path still to walk along the agent's corridor, metres. 0 without a
-    /// destination. While a new path is being searched: the straight distance to the goal
-    /// (a lower bound), or +infinity when the goal is hidden and within stopping distance.
+    /// Length of the path still to walk along the agent's corridor, metres (to the nearest
+    /// reachable point when the destination cannot be reached). 0 without a destination;
+    /// after arriving, what was left then (0 within 5 cm); +infinity when no path exists.
+    /// While a new path is being searched: the straight distance to the goal (a lower
+    /// bound), or +infinity when the goal is hidden and within stopping distance.
     float remainingDistance() const;
     /// True while the agent has a path to its destination (also after arriving).
     bool hasPath() const;
