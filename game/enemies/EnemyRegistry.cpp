@@ -1,10 +1,15 @@
 #include "game/GameRegistry.h"
+#include "game/enemies/Grandpa.h"
+#include "game/enemies/Muldra.h"
+#include "game/enemies/NOS.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace nl {
 
 void registerEnemyBehaviours(ComponentRegistry& registry) {
-    (void)registry;
+    registry.add<Muldra>("Muldra");
+    registry.add<Grandpa>("Grandpa");
+    registry.add<NOS>("NOS");
 }
 
 } // namespace nl

@@ -1,0 +1,10 @@
+#include "game/enemies/NOS.h"
+
+namespace nl {
+
+void NOS::reflect(Reflector& r) {
+    Behaviour::reflect(r);
+    r.field("HidingCheck", HidingCheck);
+}
+
+} // namespace nl
