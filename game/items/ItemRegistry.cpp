@@ -1,10 +1,13 @@
 #include "game/GameRegistry.h"
 #include "platform/core/ComponentRegistry.h"
+#include "game/items/AddforceItems.h"
+#include "game/items/Interact.h"
 
 namespace nl {
 
 void registerItemBehaviours(ComponentRegistry& registry) {
-    (void)registry;
+    registry.add<AddforceItems>("AddforceItems");
+    registry.add<Interact>("Interact");
 }
 
 } // namespace nl

@@ -1,10 +1,11 @@
 #include "game/GameRegistry.h"
 #include "platform/core/ComponentRegistry.h"
+#include "game/puzzles/EnterBearTrap.h"
 
 namespace nl {
 
 void registerPuzzleBehaviours(ComponentRegistry& registry) {
-    (void)registry;
+    registry.add<EnterBearTrap>("EnterBearTrap");
 }
 
 } // namespace nl
