@@ -11,7 +11,7 @@ class Grandpa;
 class JoyStick;
 class Muldra;
 class NOS;
-class UiImage;
+class UiRect;
 class handObjectMoves;
 
 class HidePlayer : public Behaviour {
@@ -47,8 +47,8 @@ class HidePlayer : public Behaviour {
     Ref<NOS> NosAI;
     /// The walking player's controller.
     Ref<CharacterControl> PlayerAcript;
-    /// The stick's handle; recentred on hide and on unhide.
-    Ref<UiImage> Handler;
+    /// The stick handle image's rectangle; recentred on hide and on unhide.
+    Ref<UiRect> Handler;
     /// The shotgun's shoot buttons; hidden on hide, they come back with the next pick-up.
     Ref<SceneObject> ShootButtons;
     /// The hand rig's follower, switched off while hidden.
