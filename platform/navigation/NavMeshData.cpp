@@ -107,25 +107,25 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
                                                 const NavMeshSettings& s, std::string& error) {
     auto data = std::make_unique<NavMeshData>();
     bool walkable = false;
+    Vec3 bmax(-FLT_MAX);
     data->bmin_ = Vec3(FLT_MAX);
-    data->bmax_ = Vec3(-FLT_MAX);
     for (const NavBox& box : boxes) {
         walkable |= !box.blocking;
         data->bmin_ = glm::min(data->bmin_, box.min);
-        data->bmax_ = glm::max(data->bmax_, box.max);
+        bmax = glm::max(bmax, box.max);
     }
     if (!walkable) {
         error = "no walkable box in the scene";
         return nullptr;
     }
     // Room above the highest surface so its voxels are not clipped.
-    data->bmax_.y += s.agentHeight;
+    bmax.y += s.agentHeight;
     const float tileWidth = s.tileSize * s.cellSize;
-    const int tilesX = std::max(1, (int)std::ceil((data->bmax_.x - data->bmin_.x) / tileWidth));
-    const int tilesZ = std::max(1, (int)std::ceil((data->bmax_.z - data->bmin_.z) / tileWidth));
+    const int tilesX = std::max(1, (int)std::ceil((bmax.x - data->bmin_.x) / tileWidth));
+    const int tilesZ = std::max(1, (int)std::ceil((bmax.z - data->bmin_.z) / tileWidth));
     if (!data->init(s, tilesX, tilesZ, error))
         return nullptr;
-    NavTileBuilder builder(boxes, s, data->bmin_, data->bmax_);
+    NavTileBuilder builder(boxes, s, data->bmin_, bmax);
     for (int z = 0; z < tilesZ; ++z)
         for (int x = 0; x < tilesX; ++x)
             if (!builder.build(x, z, *data->cache_, data->support_->compressor, error))
@@ -136,8 +136,6 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
                 error = "turning tile layers into mesh tiles failed";
                 return nullptr;
             }
-    data->bmax_ =
-        data->bmin_ + Vec3(tilesX * tileWidth, data->bmax_.y - data->bmin_.y, tilesZ * tileWidth);
     return data;
 }
 

@@ -34,9 +34,6 @@ class NavMeshData {
     dtTileCache& cache() const { return *cache_; }
     dtNavMeshQuery& query() const { return *query_; }
     const dtQueryFilter& filter() const { return filter_; }
-    /// World bounds of the tile grid.
-    Vec3 boundsMin() const { return bmin_; }
-    Vec3 boundsMax() const { return bmax_; }
 
     /// The nearest polygon and point within `halfExtents` of `p`.
     bool nearest(Vec3 p, Vec3 halfExtents, dtPolyRef& ref, Vec3& point) const;
@@ -56,7 +53,8 @@ class NavMeshData {
     dtTileCache* cache_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtQueryFilter filter_;
-    Vec3 bmin_{0}, bmax_{0};
+    /// World origin of the tile grid.
+    Vec3 bmin_{0};
 };
 
 /// Detour's float[3] view of a vector.
