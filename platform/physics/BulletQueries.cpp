@@ -32,39 +32,6 @@ bool QueryFilter::acceptsPart(const PartInfo& p) const {
     return mask.contains(p.object->layer());
 }
 
-RayCollector::RayCollector(QueryFilter filter, bool all, btVector3 from, btVector3 to)
-    : filter_(filter), all_(all), from_(from), to_(to) {}
-
-bool RayCollector::needsCollision(btBroadphaseProxy* proxy) const {
-    const Entry* e = entryOfProxy(proxy);
-    return e && filter_.acceptsEntry(*e);
-}
-
-btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) {
-    const Entry* e = entryOf(r.m_collisionObject);
-    const PartInfo* part = e ? e->partAt(childIndex(r.m_localShapeInfo)) : nullptr;
-    if (!part || !filter_.acceptsPart(*part) || (!all_ && r.m_hitFraction >= m_closestHitFraction))
-        return m_closestHitFraction;
-    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() *
-                                            r.m_hitNormalLocal;
-    RayHit hit;
-    hit.object = part->object;
-    hit.collider = part->collider;
-    hit.body = e->kind == EntryKind::Body ? e->body : nullptr;
-    hit.point = toVec(from_.lerp(to_, r.m_hitFraction));
-    hit.normal = toVec(n.fuzzyZero() ? n : n.normalized());
-    hit.distance = r.m_hitFraction * (to_ - from_).length();
-    m_collisionObject = r.m_collisionObject;
-    if (all_) {
-        hits.push_back(hit);
-        return m_closestHitFraction;
-    }
-    hits.assign(1, hit);
-    m_closestHitFraction = r.m_hitFraction;
-    return r.m_hitFraction;
-}
-
 ContactCollector::ContactCollector(const btCollisionObject& probe, QueryFilter filter)
     : probe_(&probe), filter_(filter) {}
 

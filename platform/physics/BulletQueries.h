@@ -26,24 +26,6 @@ struct QueryFilter {
     bool acceptsPart(const PartInfo& p) const;
 };
 
-/// Collects ray hits: the nearest one, or all of them.
-class RayCollector : public btCollisionWorld::RayResultCallback {
-public:
-    /// A ray from `from` to `to` (world metres), keeping all hits or the nearest.
-    RayCollector(QueryFilter filter, bool all, btVector3 from, btVector3 to);
-    /// Bullet asks whether to test an object.
-    bool needsCollision(btBroadphaseProxy* proxy) const override;
-    /// Bullet reports a hit; returns the fraction beyond which hits no longer matter.
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override;
-    /// Hits found, unordered when collecting all.
-    std::vector<RayHit> hits;
-
-private:
-    QueryFilter filter_;
-    bool all_;
-    btVector3 from_, to_;
-};
-
 /// One penetrating contact of a probe with a volume; `normal` points towards the probe.
 struct ProbeContact {
     const Entry* entry;   ///< the Bullet object touched

@@ -5,6 +5,7 @@
 #include "platform/physics/CharacterCapsule.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/RayCaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -488,11 +489,9 @@ std::vector<RayHit> BulletScene::ray(Vec3 origin, Vec3 direction, float length,
     if (!(dirLength > 0) || !(length > 0) || !std::isfinite(dirLength * length) ||
         !isFinite(origin))
         return {};
-    const btVector3 from = toBt(origin);
-    const btVector3 to = toBt(origin + direction / dirLength * length);
-    RayCollector collector(filter, all, from, to);
-    world_->rayTest(from, to, collector);
-    std::vector<RayHit> hits = std::move(collector.hits);
+    RayCaster caster(filter, all, toBt(origin), toBt(direction / dirLength), length);
+    caster.cast(*broadphase_);
+    std::vector<RayHit> hits = std::move(caster.hits);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
