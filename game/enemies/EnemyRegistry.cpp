@@ -2,6 +2,8 @@
 #include "game/enemies/Grandpa.h"
 #include "game/enemies/Muldra.h"
 #include "game/enemies/NOS.h"
+#include "game/enemies/WispethAI.h"
+#include "game/enemies/WispethRaycast.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace nl {
@@ -10,6 +12,8 @@ void registerEnemyBehaviours(ComponentRegistry& registry) {
     registry.add<Muldra>("Muldra");
     registry.add<Grandpa>("Grandpa");
     registry.add<NOS>("NOS");
+    registry.add<WispethAI>("WispethAI");
+    registry.add<WispethRaycast>("WispethRaycast");
 }
 
 } // namespace nl

@@ -143,13 +143,18 @@ public:
 
 private:
     void setDayFlags(int day);
-    void hideAllControls();
+    void setControlsActive(bool on);
+    void setHideButtonsActive(bool on);
+    void setEnemyBehavioursEnabled(bool on);
+    void setEnemiesActive(bool on);
+    void placeAt(const Ref<SceneObject>& object, const Ref<SceneObject>& placement);
     void morningLockDown(int day);
-    void morningRespawnPlayer();
-    void morningRespawnWorld(int day);
+    void morningRespawn(int day);
+    void returnJumpscareCams();
     void morningWakeUp();
-    void morningGhostReset();
+    void morningRelease();
     void applyEnemySelection();
+    void applyNosAndGhostSelection(const SettingsStore& store);
     void morningHandOver(int day);
     void gameOverLockDown();
     void gameOverScene();

@@ -1,0 +1,10 @@
+#include "game/enemies/WispethRaycast.h"
+
+namespace nl {
+
+void WispethRaycast::reflect(Reflector& r) {
+    Behaviour::reflect(r);
+    r.field("detected", detected);
+}
+
+} // namespace nl
