@@ -109,12 +109,17 @@ void BulletScene::flush() {
         return;
     std::vector<ObjectId> dirty;
     dirty.swap(dirty_);
-    std::sort(dirty.begin(), dirty.end(),
-              [](ObjectId a, ObjectId b) { return a.index < b.index; });
-    for (size_t i = 0; i < dirty.size(); ++i)
-        if (i == 0 || dirty[i].index != dirty[i - 1].index)
-            if (SceneObject* o = scene_.objectTable().get(dirty[i]))
-                rebuild(*o);
+    auto order = [](ObjectId a, ObjectId b) {
+        return a.index != b.index ? a.index < b.index : a.generation < b.generation;
+    };
+    auto same = [](ObjectId a, ObjectId b) {
+        return a.index == b.index && a.generation == b.generation;
+    };
+    std::sort(dirty.begin(), dirty.end(), order);
+    dirty.erase(std::unique(dirty.begin(), dirty.end(), same), dirty.end());
+    for (ObjectId id : dirty)
+        if (SceneObject* o = scene_.objectTable().get(id))
+            rebuild(*o);
 }
 
 // A body going live or away changes which group the volumes at and below it belong to;
