@@ -236,3 +236,25 @@ TEST(Capsule, IsSeenByRaysAsTheObjectItMoves) {
 
 } // namespace
 } // namespace nl::test
+
+namespace nl::test {
+namespace {
+
+// The player's object may carry a body too: kinematic while walking, released when caught.
+TEST(Capsule, ShareItsObjectWithABodyThatFallsWhenReleased) {
+    CapsuleScene p;
+    auto& body = p.player.object().add<PhysicsBody>();
+    body.isKinematic = true;
+    SceneObject& zone = p.box("Zone", Vec3(1, 1, 0), Vec3(0.5f), true);
+    auto& heard = zone.add<Recorder>();
+    p.walk(40, Vec3(0.1f, -0.05f, 0));
+    EXPECT_NEAR(p.feet().x, 2.5f - 0.5f - kSkin, 0.01f) << "its own body does not block it";
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"enter Player", "exit Player"}));
+    p.player.object().setPosition(Vec3(0, 3, 0));
+    body.isKinematic = false;
+    p.steps(100);
+    EXPECT_NEAR(p.feet().y, 0, 0.05f) << "the capsule is the falling body's shape";
+}
+
+} // namespace
+} // namespace nl::test
