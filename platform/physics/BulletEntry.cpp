@@ -69,9 +69,9 @@ bool isTriggerPart(const Component& part) {
 const PartInfo* Entry::partAt(int childIndex) const {
     if (parts.empty())
         return nullptr;
-    if (kind != EntryKind::Body)
+    if (kind != EntryKind::Body || childIndex < 0)
         return &parts.front();
-    if (childIndex < 0 || childIndex >= static_cast<int>(parts.size()))
+    if (childIndex >= static_cast<int>(parts.size()))
         return nullptr;
     return &parts[childIndex];
 }

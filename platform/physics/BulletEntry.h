@@ -60,7 +60,7 @@ struct Entry {
 
     /// The Bullet body of a Body entry, null for the others.
     btRigidBody* rigid() const { return btRigidBody::upcast(object3d.get()); }
-    /// The part behind a Bullet child index (compound child; -1 or lone part: the first).
+    /// The part behind a Bullet child index (a compound's child; -1 or no compound: the first).
     const PartInfo* partAt(int childIndex) const;
     /// True for a body the simulation moves (not kinematic).
     bool isDynamic() const;

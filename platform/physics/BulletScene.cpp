@@ -195,11 +195,21 @@ PartInfo BulletScene::partInfo(const PartRec& rec) const {
 }
 
 // The body's shape: its solid volumes as children of a compound, placed relative to the
-// body's object; a body without volumes still moves but touches nothing.
+// body's object; a body without volumes still moves but touches nothing. A single volume
+// centred on the body's object is used as it is: Bullet sweeps fast bodies only when their
+// shape is convex.
 btCollisionShape* BulletScene::makeBodyShape(Entry& e, const btTransform& ownerWorld,
                                              const std::vector<const PartRec*>& solids) const {
     if (solids.empty()) {
         e.shapes.push_back(std::make_unique<btEmptyShape>());
+        return e.shapes.back().get();
+    }
+    const btTransform first = ownerWorld.inverse() * partWorldTransform(*solids.front()->component);
+    if (solids.size() == 1 && first.getOrigin().length2() < 1e-12f &&
+        std::abs(first.getRotation().w()) > 1 - 1e-6f) {
+        e.shapes.push_back(makeShape(*solids.front()->component));
+        e.shapes.back()->setUserIndex(0);
+        e.parts.push_back(partInfo(*solids.front()));
         return e.shapes.back().get();
     }
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(solids.size()));
@@ -213,6 +223,17 @@ btCollisionShape* BulletScene::makeBodyShape(Entry& e, const btTransform& ownerW
     }
     e.shapes.push_back(std::move(compound));
     return e.shapes.back().get();
+}
+
+// A body moving more than half its thickness in one step (a pellet) is swept instead of
+// jumping, so it cannot pass through a thin wall unseen.
+void BulletScene::enableSweptMotion(btRigidBody& rigid) {
+    btVector3 lo, hi;
+    rigid.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    const float thinnest = std::min({half.x(), half.y(), half.z()});
+    rigid.setCcdMotionThreshold(thinnest);
+    rigid.setCcdSweptSphereRadius(thinnest * 0.8f);
 }
 
 std::unique_ptr<Entry> BulletScene::makeBodyEntry(SceneObject& owner, const BodyRec& body,
@@ -231,6 +252,8 @@ std::unique_ptr<Entry> BulletScene::makeBodyEntry(SceneObject& owner, const Body
     rigid->setInterpolationWorldTransform(ownerWorld);
     if (solids.empty())
         rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    else
+        enableSweptMotion(*rigid);
     rigid->setUserPointer(e.get());
     e->object3d = std::move(rigid);
     body.body->entry_ = e.get();

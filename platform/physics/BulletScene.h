@@ -84,6 +84,7 @@ private:
     void destroyGroup(uint32_t key);
     btCollisionShape* makeBodyShape(Entry& e, const btTransform& ownerWorld,
                                     const std::vector<const PartRec*>& solids) const;
+    static void enableSweptMotion(btRigidBody& rigid);
     std::unique_ptr<Entry> makeBodyEntry(SceneObject& owner, const BodyRec& body,
                                          const std::vector<const PartRec*>& solids);
     std::unique_ptr<Entry> makeLoneEntry(const PartRec& part, bool onBody);

@@ -186,3 +186,21 @@ TEST(Body, AStaticVolumeMovedIntoASleepingBodyShovesIt) {
 
 } // namespace
 } // namespace nl::test
+
+namespace nl::test {
+namespace {
+
+// A shotgun pellet moves 2 m per step; it must still stop at a 10 cm wall.
+TEST(Body, FastSmallBodyDoesNotTunnelThroughAThinWall) {
+    PhysicsScene p;
+    p.box("Wall", Vec3(0, 0, 5), Vec3(4, 4, 0.1f));
+    SceneObject& pellet = p.ball("Pellet", Vec3(0), 0.05f, 0.05f, false);
+    auto& heard = pellet.add<Recorder>();
+    pellet.get<PhysicsBody>()->setVelocity(Vec3(0, 0, 100));
+    p.steps(10);
+    EXPECT_LT(pellet.position().z, 5);
+    EXPECT_EQ(heard.heard, std::vector<std::string>{"contact Wall"});
+}
+
+} // namespace
+} // namespace nl::test
