@@ -10,6 +10,8 @@ void Camerapos::reflect(Reflector& r) {
     r.field("Point", Point);
 }
 
-void Camerapos::update() { Camera->setPosition(Point->position()); }
+void Camerapos::update() {
+    Camera->setPosition(Point->position());
+}
 
 } // namespace nl

@@ -10,6 +10,8 @@ void HandholdFollowerCam::reflect(Reflector& r) {
     r.field("HandHold", HandHold);
 }
 
-void HandholdFollowerCam::update() { HandHold->setPosition(MainCamera->position()); }
+void HandholdFollowerCam::update() {
+    HandHold->setPosition(MainCamera->position());
+}
 
 } // namespace nl

@@ -37,7 +37,9 @@ void HidePlayer::reflect(Reflector& r) {
     r.op("UnHide", &HidePlayer::UnHide);
 }
 
-void HidePlayer::start() { hiding = false; }
+void HidePlayer::start() {
+    hiding = false;
+}
 
 void HidePlayer::onTriggerEnter(SceneObject& other) {
     if (other.compareTag("Player"))
@@ -101,6 +103,8 @@ void HidePlayer::setHidingCheck(bool value) {
     NosAI->HidingCheck = value;
 }
 
-void HidePlayer::recentreHandle() { Handler->anchoredPosition = UiVec2(0, 0); }
+void HidePlayer::recentreHandle() {
+    Handler->anchoredPosition = UiVec2(0, 0);
+}
 
 } // namespace nl

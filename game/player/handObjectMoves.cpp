@@ -11,11 +11,14 @@ void handObjectMoves::reflect(Reflector& r) {
     r.field("goFollow", goFollow);
 }
 
-void handObjectMoves::start() { vectOffset = object().position() - goFollow->position(); }
+void handObjectMoves::start() {
+    vectOffset = object().position() - goFollow->position();
+}
 
 void handObjectMoves::update() {
     object().setPosition(goFollow->position() + vectOffset);
-    object().setRotation(slerp(object().rotation(), goFollow->rotation(), speed * time().deltaTime));
+    object().setRotation(
+        slerp(object().rotation(), goFollow->rotation(), speed * time().deltaTime));
 }
 
 } // namespace nl

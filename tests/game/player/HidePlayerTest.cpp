@@ -1,8 +1,8 @@
+#include "game/player/HidePlayer.h"
 #include "game/enemies/Grandpa.h"
 #include "game/enemies/Muldra.h"
 #include "game/enemies/NOS.h"
 #include "game/player/CharacterControl.h"
-#include "game/player/HidePlayer.h"
 #include "game/player/JoyStick.h"
 #include "game/player/handObjectMoves.h"
 #include "platform/physics/CharacterCapsule.h"
@@ -119,6 +119,20 @@ TEST(HidePlayer, UnHideRestoresEverythingButTheShootButtons) {
         EXPECT_TRUE(f.active(shown)) << shown;
     for (const char* hidden : {"HidingView", "StopHideButton", "HideButton", "ShootButtons"})
         EXPECT_FALSE(f.active(hidden)) << hidden;
+}
+
+// The walking rig comes back inside the volume: that is a new entry, so the place is offered
+// again from the next physics step on.
+TEST(HidePlayer, StopHidingUnderTheBedOffersTheBedAgain) {
+    HideFixture f;
+    f.walk(Vec3(0, 0, 5));
+    f.bed().invoke("Hide");
+    f.frames(3);
+    EXPECT_FALSE(f.active("HideButton"));
+    f.bed().invoke("UnHide");
+    EXPECT_FALSE(f.active("HideButton"));
+    f.frames(2);
+    EXPECT_TRUE(f.active("HideButton"));
 }
 
 // The opening camera and the enemies call UnHide on places the player is not hiding in.

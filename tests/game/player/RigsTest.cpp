@@ -16,12 +16,16 @@ Scene* loadRig(test::GameFixture& g, const std::string& follower, Vec3 target = 
     const std::string t = "[" + std::to_string(target.x) + ", " + std::to_string(target.y) + ", " +
                           std::to_string(target.z) + "]";
     return g.load(R"({"objects": [
-      {"name": "Target", "position": )" + t + R"(},
-      {"name": "Rig", )" + follower + R"(}
+      {"name": "Target", "position": )" +
+                  t + R"(},
+      {"name": "Rig", )" +
+                  follower + R"(}
     ]})");
 }
 
-SceneObject& rig(Scene* s) { return *s->findPath("Rig"); }
+SceneObject& rig(Scene* s) {
+    return *s->findPath("Rig");
+}
 
 TEST(CameraFollow, ConvergesOnTargetPlusOffsetWithoutOvershoot) {
     test::GameFixture g;
@@ -45,7 +49,8 @@ TEST(CameraFollow, SmoothingTimeIsOneOverMoveSpeed) {
     for (float speed : {1.f, 2.f, 4.f}) {
         test::GameFixture g;
         Scene* s = loadRig(g, R"("components": [{"type": "CameraFollow", "fields": {
-            "follow_target": "Target", "move_speed": )" + std::to_string(speed) + "}}]");
+            "follow_target": "Target", "move_speed": )" +
+                                  std::to_string(speed) + "}}]");
         const int frames = static_cast<int>(16.f / speed);
         g.frames(frames, kFrame);
         EXPECT_NEAR(rig(s).position().x, 10 * (1 - 3 * std::exp(-2.f)), 0.3f) << speed;
@@ -62,7 +67,8 @@ TEST(CameraFollow, WithoutTargetStaysPut) {
 
 TEST(CameraFollow, ClassWideInstanceIsTheScenesLastCreatedFollower) {
     test::GameFixture g;
-    Scene* s = g.load(R"({"templates": {"Cam": {"name": "Cam", "components": [{"type": "CameraFollow"}]}},
+    Scene* s =
+        g.load(R"({"templates": {"Cam": {"name": "Cam", "components": [{"type": "CameraFollow"}]}},
       "objects": [{"name": "A", "components": [{"type": "CameraFollow"}]},
                   {"name": "B", "active": false, "components": [{"type": "CameraFollow"}]}]})");
     EXPECT_EQ(CameraFollow::Get(*s), s->findPath("B")->get<CameraFollow>());
@@ -96,13 +102,15 @@ TEST_P(PositionCopy, TakesThePositionOnlyEveryFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Followers, PositionCopy,
     ::testing::Values(CopyCase{"Camerapos", R"({"Camera": "Rig", "Point": "Target"})"},
-                      CopyCase{"HandholdFollowerCam", R"({"MainCamera": "Target", "HandHold": "Rig"})"}),
+                      CopyCase{"HandholdFollowerCam",
+                               R"({"MainCamera": "Target", "HandHold": "Rig"})"}),
     [](const auto& info) { return std::string(info.param.type); });
 
 TEST(handObjectMoves, KeepsItsWorldOffsetAndCatchesUpTheTargetsRotation) {
     test::GameFixture g;
     Scene* s = loadRig(g, R"("position": [1, 0, 2], "components": [{"type": "handObjectMoves",
-        "fields": {"goFollow": "Target"}}])", Vec3(0, 1, 0));
+        "fields": {"goFollow": "Target"}}])",
+                       Vec3(0, 1, 0));
     SceneObject& target = *s->findPath("Target");
     g.frames(1, kFrame);
     target.setEulerAngles(Vec3(0, 90, 0));
@@ -118,7 +126,8 @@ TEST(handObjectMoves, KeepsItsWorldOffsetAndCatchesUpTheTargetsRotation) {
 TEST(Lookat, TurnsOnlyAboutTheVerticalTowardsTheTarget) {
     test::GameFixture g;
     Scene* s = loadRig(g, R"("components": [{"type": "Lookat", "fields": {
-        "cam": "Target", "damping": 4}}])", Vec3(5, 3, 0));
+        "cam": "Target", "damping": 4}}])",
+                       Vec3(5, 3, 0));
     g.frames(1, kFrame);
     const Vec3 early = rig(s).eulerAngles();
     EXPECT_GT(early.y, 1.f);
@@ -131,7 +140,8 @@ TEST(Lookat, TurnsOnlyAboutTheVerticalTowardsTheTarget) {
 TEST(Lookat, TargetStraightAboveKeepsTheCurrentHeading) {
     test::GameFixture g;
     Scene* s = loadRig(g, R"("rotation": [0, 40, 0], "components": [{"type": "Lookat", "fields": {
-        "cam": "Target", "damping": 4}}])", Vec3(0, 6, 0));
+        "cam": "Target", "damping": 4}}])",
+                       Vec3(0, 6, 0));
     g.frames(20, kFrame);
     EXPECT_NEAR(rig(s).eulerAngles().y, 40, 1e-3f);
     EXPECT_NEAR(rig(s).forward().y, 0, 1e-5f);

@@ -13,12 +13,15 @@ namespace {
 // `volumes` are spliced into the player's components and the object list.
 struct Surroundings : test::GameFixture {
     Scene* s;
-    Surroundings(const std::string& playerTag, const std::string& player, const std::string& volumes)
+    Surroundings(const std::string& playerTag, const std::string& player,
+                 const std::string& volumes)
         : s(load(R"({"objects": [
       {"name": "Floor", "position": [0, -0.5, 0],
        "components": [{"type": "BoxCollider", "fields": {"size": [60, 1, 60]}}]},
-      {"name": "Player", "tag": ")" + playerTag + R"(", "position": [0, 0.05, 0],
-       "components": [{"type": "CharacterCapsule"})" + player + R"(]})" + volumes + "]}")) {
+      {"name": "Player", "tag": ")" +
+                 playerTag + R"(", "position": [0, 0.05, 0],
+       "components": [{"type": "CharacterCapsule"})" +
+                 player + R"(]})" + volumes + "]}")) {
         frames(1);
     }
     SceneObject& at(const char* path) const { return *s->findPath(path); }
@@ -35,7 +38,8 @@ std::string volume(const std::string& name, float x, const std::string& tag,
                    const std::string& components = "") {
     return R"(, {"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" +
            std::to_string(x) + R"(, 1, 0], "components": [{"type": "BoxCollider",
-           "fields": {"isTrigger": true, "size": [4, 2, 4]}})" + components + "]}";
+           "fields": {"isTrigger": true, "size": [4, 2, 4]}})" +
+           components + "]}";
 }
 
 std::string crawlSpace(const std::string& name, float x, const std::string& block) {
@@ -99,9 +103,9 @@ TEST(PITIO, OnDayOneFollowsTheLastInsideOrOutsideVolumeEntered) {
     };
     Surroundings f = trackerScene("1");
     PITIO& tracker = *f.at("Player").get<PITIO>();
-    for (Step step : {Step{0, false, false}, Step{-7, false, true}, Step{0, false, true},
-                      Step{7, true, false}, Step{0, true, false}, Step{14, true, false},
-                      Step{-7, false, true}}) {
+    for (Step step :
+         {Step{0, false, false}, Step{-7, false, true}, Step{0, false, true}, Step{7, true, false},
+          Step{0, true, false}, Step{14, true, false}, Step{-7, false, true}}) {
         f.walkTo(step.x);
         EXPECT_EQ(tracker.Outside, step.outside) << "x " << step.x;
         EXPECT_EQ(tracker.Inside, step.inside) << "x " << step.x;

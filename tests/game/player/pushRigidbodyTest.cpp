@@ -23,7 +23,8 @@ TEST_P(PushRigidbody, PushesLooseBodiesLevelAlongTheWalkOnly) {
     const PushCase& c = GetParam();
     test::GameFixture g;
     auto vec = [](Vec3 v) {
-        return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
+        return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+               "]";
     };
     Scene* s = g.load(R"({"objects": [
       {"name": "Floor", "position": [0, -0.5, 0],
@@ -31,7 +32,8 @@ TEST_P(PushRigidbody, PushesLooseBodiesLevelAlongTheWalkOnly) {
       {"name": "Crate", "position": [2, 0.5, 0], "components": [{"type": "BoxCollider"},
         {"type": "PhysicsBody", "fields": {"mass": 5, "isKinematic": )" +
                       std::string(c.kinematic ? "true" : "false") + R"(}}]},
-      {"name": "Player", "tag": "Player", "position": )" + vec(c.feet) + R"(,
+      {"name": "Player", "tag": "Player", "position": )" +
+                      vec(c.feet) + R"(,
        "components": [{"type": "CharacterCapsule"},
                       {"type": "pushRigidbody", "fields": {"pushPower": 2}}]}
     ]})");
@@ -58,14 +60,14 @@ TEST_P(PushRigidbody, PushesLooseBodiesLevelAlongTheWalkOnly) {
     EXPECT_NEAR(crate.position().z, before.z, 0.03f) << "pushed along the walk only";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PushRigidbody,
-    ::testing::Values(PushCase{"WalkingIntoIt", false, Vec3(0, 0.02f, 0), Vec3(1, -0.02f, 0), true},
-                      PushCase{"WalkingIntoAKinematicOne", true, Vec3(0, 0.02f, 0),
-                               Vec3(1, -0.02f, 0), false},
-                      PushCase{"SteppingDownOntoIt", false, Vec3(2, 1.5f, 0), Vec3(0, -0.6f, 0),
-                               false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PushRigidbody,
+                         ::testing::Values(PushCase{"WalkingIntoIt", false, Vec3(0, 0.02f, 0),
+                                                    Vec3(1, -0.02f, 0), true},
+                                           PushCase{"WalkingIntoAKinematicOne", true,
+                                                    Vec3(0, 0.02f, 0), Vec3(1, -0.02f, 0), false},
+                                           PushCase{"SteppingDownOntoIt", false, Vec3(2, 1.5f, 0),
+                                                    Vec3(0, -0.6f, 0), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace nl
