@@ -18,6 +18,8 @@ namespace {
 constexpr float kArrivalTolerance = 0.05f;
 // Gameplay moved the object when it stands farther than this from where the agent put it.
 constexpr float kWarpThreshold = 1e-3f;
+// Farthest a destination is moved along the current path before it is searched anew.
+constexpr float kRetarget = 1.0f;
 // A new destination this close to the current one changes nothing.
 constexpr float kSameDestination = 1e-3f;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -166,12 +168,14 @@ bool NavCrowd::request(Slot& s, Vec3 target) {
         !crowd_->requestMoveTarget(s.idx, ref, dt(point)))
         return false;
     s.goal = Goal::Moving;
-    s.dest = point;
+    s.dest = s.searched = point;
     s.restart = false;
     return true;
 }
 
 // A destination moved a little (a chase) extends the current path instead of searching anew.
+// Extending follows the target's own trail, so beyond kRetarget from the last searched goal a
+// full search takes over again.
 bool NavCrowd::moveTarget(Slot& s, Vec3 target) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(s.idx);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID ||
@@ -206,7 +210,8 @@ bool NavCrowd::setDestination(NavHandle h, Vec3 target) {
         s->restart = true;
         return true;
     }
-    if (s->goal == Goal::Moving && moveTarget(*s, point))
+    if (s->goal == Goal::Moving && glm::distance(point, s->searched) < kRetarget &&
+        moveTarget(*s, point))
         return true;
     return request(*s, point);
 }

@@ -51,6 +51,7 @@ class NavCrowd {
         int idx = -1;
         Goal goal = Goal::None;
         Vec3 dest{0};
+        Vec3 searched{0}; // the goal of the latest full search
         bool restart = false;
         float arrivedRemaining = 0;
         Vec3 written{0};

@@ -195,6 +195,27 @@ TEST(NavAgentTest, ChasingAMovingTargetEveryFrameArrives) {
     EXPECT_LT(flatDistance(a.object().position(), target), 0.5f);
 }
 
+// A target running laps round a block: the chaser must cut across, not trail behind it.
+TEST(NavAgentTest, ChasedPathStaysTheShortestWhileTheTargetCircles) {
+    NavTestScene n;
+    n.floor({0, 0, 0}, {20, 0, 20});
+    n.box({0, 1, 0}, {4, 2, 4}, "blocking");
+    NavAgent& a = n.agent({-8, 0, -8}, 1.0f);
+    n.load();
+    int checked = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+        const float t = frame * 0.01f;
+        a.setDestination({5 * std::cos(t), 0, 5 * std::sin(t)});
+        n.t.frames(1);
+        if (frame % 100 != 99 || a.pathPending())
+            continue;
+        const float shortest = n.nav().pathLength(a.object().position(), a.destination());
+        EXPECT_LT(a.remainingDistance(), shortest * 1.1f + 0.3f) << "frame " << frame;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
 // Two agents crossing each other's way around the walls, run in a fresh scene.
 std::vector<Vec3> replay() {
     NavTestScene n;
