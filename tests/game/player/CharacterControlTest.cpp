@@ -172,8 +172,9 @@ TEST_F(PlayerFixture, PitchFollowsTheDragWithinTheLimit) {
         const Vec3 cam = s->find("Cam")->localEulerAngles();
         EXPECT_NEAR(glm::degrees(glm::eulerAngles(s->find("Cam")->localRotation()).x), c.pitch, 1e-3f);
         EXPECT_NEAR(cam.y, 0, 1e-3f);
-        if (c.pitch != 0)
+        if (c.pitch != 0) {
             EXPECT_EQ(s->find("Cam")->forward().y < 0, c.pitch > 0); // positive pitch looks down
+        }
     }
 }
 
