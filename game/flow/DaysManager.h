@@ -32,7 +32,7 @@ class WispethRaycast;
 class handObjectMoves;
 
 class DaysManager : public Behaviour {
-public:
+  public:
     DaysManager();
     ~DaysManager() override;
 
@@ -141,7 +141,7 @@ public:
     /// value (new morning at 10 s and hand-over at 13 s, or the game over). Started by name.
     Sequence newDay();
 
-private:
+  private:
     void setDayFlags(int day);
     void setControlsActive(bool on);
     void setHideButtonsActive(bool on);

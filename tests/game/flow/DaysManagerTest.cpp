@@ -1,9 +1,9 @@
+#include "game/flow/DaysManager.h"
 #include "game/enemies/Grandpa.h"
 #include "game/enemies/Muldra.h"
 #include "game/enemies/NOS.h"
 #include "game/enemies/WispethAI.h"
 #include "game/enemies/WispethRaycast.h"
-#include "game/flow/DaysManager.h"
 #include "game/flow/StartCam.h"
 #include "game/flow/StartNewDay.h"
 #include "game/menus/SettingsKeys.h"
@@ -257,7 +257,8 @@ TEST_F(DayCycle, DayFlagsTitlesAndBloodMarksFollowTheCounter) {
 
 TEST_F(DayCycle, TheFifthLostDayIsGameOver) {
     days->DaysCounter = 5;
-    for (auto* chasing : {&days->MuldraAI->chasing, &days->GrandpaAI->chasing, &days->NOSAI->chasing})
+    for (auto* chasing :
+         {&days->MuldraAI->chasing, &days->GrandpaAI->chasing, &days->NOSAI->chasing})
         *chasing = true;
     startNewDay();
     EXPECT_TRUE(days->GameOver);
