@@ -26,15 +26,35 @@ void Interact::reflect(Reflector& r) {
     r.op("DropppLever", &Interact::DropppLever);
 }
 
-void Interact::DropBattery() { HasBattery = false; }
-void Interact::DropChainCutter() { HasChainCutter = false; }
-void Interact::DropOldKey() { HasOldKey = false; }
-void Interact::DropSecretKey() { HasSecretKey = false; }
-void Interact::DropScrewdriver() { HasScrew = false; }
-void Interact::DropPadlock() { HasPadlock = false; }
-void Interact::Dropteddy() { HasTeddy = false; }
-void Interact::DroppHammmmmerrr() { HasHammer = false; }
-void Interact::DropshooootGun() { HasShootgun = false; }
-void Interact::DropppLever() { HasLever = false; }
+void Interact::DropBattery() {
+    HasBattery = false;
+}
+void Interact::DropChainCutter() {
+    HasChainCutter = false;
+}
+void Interact::DropOldKey() {
+    HasOldKey = false;
+}
+void Interact::DropSecretKey() {
+    HasSecretKey = false;
+}
+void Interact::DropScrewdriver() {
+    HasScrew = false;
+}
+void Interact::DropPadlock() {
+    HasPadlock = false;
+}
+void Interact::Dropteddy() {
+    HasTeddy = false;
+}
+void Interact::DroppHammmmmerrr() {
+    HasHammer = false;
+}
+void Interact::DropshooootGun() {
+    HasShootgun = false;
+}
+void Interact::DropppLever() {
+    HasLever = false;
+}
 
 } // namespace nl

@@ -20,12 +20,21 @@
 
 namespace nl {
 
-CharacterControl::CharacterControl() { characterController.setFieldName("characterController"); }
+CharacterControl::CharacterControl() {
+    characterController.setFieldName("characterController");
+}
 
 CharacterControl::~CharacterControl() = default;
 
 void CharacterControl::reflect(Reflector& r) {
     Behaviour::reflect(r);
+    reflectMotion(r);
+    reflectScreen(r);
+    reflectSurroundings(r);
+    reflectOperations(r);
+}
+
+void CharacterControl::reflectMotion(Reflector& r) {
     r.field("gravity", gravity);
     r.field("playerCamera", playerCamera);
     r.field("lookSpeed", lookSpeed);
@@ -39,6 +48,9 @@ void CharacterControl::reflect(Reflector& r) {
     r.field("crouch_Button", crouch_Button);
     r.field("stand_Button", stand_Button);
     r.field("Pickup", Pickup);
+}
+
+void CharacterControl::reflectScreen(Reflector& r) {
     r.field("pauseMenuScreen", pauseMenuScreen);
     r.field("isPaused", isPaused);
     r.field("Footsteps", Footsteps);
@@ -52,6 +64,9 @@ void CharacterControl::reflect(Reflector& r) {
     r.field("DaysScript", DaysScript);
     r.field("JoystickScript", JoystickScript);
     r.field("PlayerC", PlayerC);
+}
+
+void CharacterControl::reflectSurroundings(Reflector& r) {
     r.field("HandButtons", HandButtons);
     r.field("Rings", Rings);
     r.field("NeedTexts", NeedTexts);
@@ -81,6 +96,9 @@ void CharacterControl::reflect(Reflector& r) {
     r.field("Addforce8", Addforce8);
     r.field("Addforce9", Addforce9);
     r.field("Addforce10", Addforce10);
+}
+
+void CharacterControl::reflectOperations(Reflector& r) {
     r.op("Run", &CharacterControl::Run);
     r.op("Walk", &CharacterControl::Walk);
     r.op("Crouch", &CharacterControl::Crouch);
@@ -101,7 +119,8 @@ void CharacterControl::start() {
 void CharacterControl::update() {
     const float speed = FirstPersonMotion::chooseSpeed(scene(), walkingSpeed, runningSpeed);
     const Vec2 amount = canMove ? Vec2(RunAxis) * speed : Vec2(0);
-    FirstPersonMotion::move(object(), characterController, moveDirection, amount, gravity, time().deltaTime);
+    FirstPersonMotion::move(object(), characterController, moveDirection, amount, gravity,
+                            time().deltaTime);
     if (canMove)
         FirstPersonMotion::look(object(), playerCamera, rotationX, LookAxis, lookSpeed, lookXLimit);
     // Anything another behaviour re-showed during the pause is hidden again.
@@ -122,7 +141,9 @@ void CharacterControl::Run() {
 }
 
 // Walking and running share one speed.
-void CharacterControl::Walk() { Run(); }
+void CharacterControl::Walk() {
+    Run();
+}
 
 void CharacterControl::Crouch() {
     normalSpeed = 2;
@@ -144,7 +165,9 @@ void CharacterControl::Stand() {
     Standing = true;
 }
 
-void CharacterControl::Sensitivity(float newSpeed) { lookSpeed = !StartingGame && isPaused ? 0 : newSpeed; }
+void CharacterControl::Sensitivity(float newSpeed) {
+    lookSpeed = !StartingGame && isPaused ? 0 : newSpeed;
+}
 
 void CharacterControl::Stop() {
     scene().time().timeScale = 0;
@@ -212,16 +235,18 @@ void CharacterControl::resumeRules() {
         canMove = false;
         CrouchStandController->setActive(true);
     }
-    for (const Ref<CrouchBlock>* hole : {&CrouchBlocker, &CrouchBlocker2, &CrouchBlocker3, &CrouchBlocker4,
-                                         &CrouchBlocker5, &CrouchBlocker6, &CrouchBlocker7}) {
+    for (const Ref<CrouchBlock>* hole :
+         {&CrouchBlocker, &CrouchBlocker2, &CrouchBlocker3, &CrouchBlocker4, &CrouchBlocker5,
+          &CrouchBlocker6, &CrouchBlocker7}) {
         if ((*hole)->Inhole)
             CrouchStandController->setActive(false);
     }
 }
 
 void CharacterControl::DropAll() {
-    for (const Ref<AddforceItems>* item : {&Addforce1, &Addforce2, &Addforce3, &Addforce4, &Addforce5, &Addforce6,
-                                           &Addforce7, &Addforce8, &Addforce9, &Addforce10})
+    for (const Ref<AddforceItems>* item :
+         {&Addforce1, &Addforce2, &Addforce3, &Addforce4, &Addforce5, &Addforce6, &Addforce7,
+          &Addforce8, &Addforce9, &Addforce10})
         (*item)->setEnabled(false);
     Interact& hand = *Pickup;
     if (hand.HasShootgun)

@@ -166,8 +166,10 @@ class CharacterControl : public Behaviour {
     float currentPitch() const { return rotationX; }
 
   private:
-    void move(float dt);
-    void look();
+    void reflectMotion(Reflector& r);
+    void reflectScreen(Reflector& r);
+    void reflectSurroundings(Reflector& r);
+    void reflectOperations(Reflector& r);
     void hideItemButtons();
     void resumeControls();
     void resumeRules();

@@ -30,12 +30,15 @@ void CharacterControllerHidePlayer::reflect(Reflector& r) {
     r.field("canMove", canMove);
 }
 
-void CharacterControllerHidePlayer::start() { characterController.set(object().get<CharacterCapsule>()); }
+void CharacterControllerHidePlayer::start() {
+    characterController.set(object().get<CharacterCapsule>());
+}
 
 void CharacterControllerHidePlayer::update() {
     const float speed = FirstPersonMotion::chooseSpeed(scene(), walkingSpeed, runningSpeed);
     const Vec2 amount = canMove ? Vec2(RunAxis) * speed : Vec2(0);
-    FirstPersonMotion::move(object(), characterController, moveDirection, amount, gravity, time().deltaTime);
+    FirstPersonMotion::move(object(), characterController, moveDirection, amount, gravity,
+                            time().deltaTime);
     if (canMove)
         FirstPersonMotion::look(object(), playerCamera, rotationX, LookAxis, lookSpeed, lookXLimit);
 }

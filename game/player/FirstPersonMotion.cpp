@@ -18,7 +18,9 @@ float clampLowFirst(float value, float low, float high) {
     return value;
 }
 
-Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
+Vec3 level(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 } // namespace
 
 float FirstPersonMotion::chooseSpeed(const Scene& scene, float walking, float running) {

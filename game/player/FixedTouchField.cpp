@@ -19,7 +19,9 @@ void FixedTouchField::onPointerDown(const PointerEvent& e) {
     PointerOld = e.position;
 }
 
-void FixedTouchField::onPointerUp(const PointerEvent&) { Pressed = false; }
+void FixedTouchField::onPointerUp(const PointerEvent&) {
+    Pressed = false;
+}
 
 void FixedTouchField::update() {
     if (!Pressed) {
@@ -31,8 +33,9 @@ void FixedTouchField::update() {
         throw MissingReference("InputSystem");
     const Input& input = system->input();
     // The pointer id doubles as an index into the touch list; anything else is the mouse.
-    const Vec2 position = PointerId >= 0 && PointerId < input.touchCount() ? input.touch(PointerId).position
-                                                                          : input.mousePosition();
+    const Vec2 position = PointerId >= 0 && PointerId < input.touchCount()
+                              ? input.touch(PointerId).position
+                              : input.mousePosition();
     TouchDist = position - Vec2(PointerOld);
     PointerOld = position;
 }

@@ -57,7 +57,8 @@ void JoyStick::onDrag(const PointerEvent& e) {
     InputDirection = Vec3(2 * point.x, 2 * point.y, 0);
     if (glm::length(InputDirection) > 1)
         InputDirection = glm::normalize(InputDirection);
-    rectOf(joystick).anchoredPosition = Vec2(InputDirection.x * size.x / 3, InputDirection.y * size.y / 3);
+    rectOf(joystick).anchoredPosition =
+        Vec2(InputDirection.x * size.x / 3, InputDirection.y * size.y / 3);
 }
 
 void JoyStick::onPointerDown(const PointerEvent& e) {

@@ -1,8 +1,8 @@
+#include "game/player/CharacterControl.h"
 #include "game/flow/DaysManager.h"
 #include "game/items/AddforceItems.h"
 #include "game/items/Interact.h"
 #include "game/menus/SettingsKeys.h"
-#include "game/player/CharacterControl.h"
 #include "game/player/CrouchBlock.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/HidePlayer.h"
@@ -58,8 +58,18 @@ TEST_F(PlayerFixture, SpeedByPostureAndIdle) {
         {"no button yet", [](CharacterControl&) {}, false, 3.5f},
         {"run", [](CharacterControl& c) { c.Run(); }, false, 4},
         {"walk", [](CharacterControl& c) { c.Walk(); }, false, 4},
-        {"run then crouch", [](CharacterControl& c) { c.Run(); c.Crouch(); }, false, 2},
-        {"crouch then stand", [](CharacterControl& c) { c.Crouch(); c.Stand(); }, false, 4},
+        {"run then crouch",
+         [](CharacterControl& c) {
+             c.Run();
+             c.Crouch();
+         },
+         false, 2},
+        {"crouch then stand",
+         [](CharacterControl& c) {
+             c.Crouch();
+             c.Stand();
+         },
+         false, 4},
         {"idle stick with stale axes", [](CharacterControl& c) { c.Run(); }, true, 0},
     };
     for (const auto& c : cases) {
@@ -156,8 +166,8 @@ struct PitchCase {
 
 TEST_F(PlayerFixture, PitchFollowsTheDragWithinTheLimit) {
     const PitchCase cases[] = {
-        {"drag up looks up", 75, 10, -20}, {"drag down looks down", 75, -10, 20},
-        {"upper limit", 75, 100, -75},     {"lower limit", 75, -100, 75},
+        {"drag up looks up", 75, 10, -20},     {"drag down looks down", 75, -10, 20},
+        {"upper limit", 75, 100, -75},         {"lower limit", 75, -100, 75},
         {"limit 0 keeps it level", 0, -10, 0},
     };
     for (const auto& c : cases) {
@@ -170,10 +180,11 @@ TEST_F(PlayerFixture, PitchFollowsTheDragWithinTheLimit) {
         g.frames(1);
         EXPECT_FLOAT_EQ(control->currentPitch(), c.pitch);
         const Vec3 cam = s->find("Cam")->localEulerAngles();
-        EXPECT_NEAR(glm::degrees(glm::eulerAngles(s->find("Cam")->localRotation()).x), c.pitch, 1e-3f);
+        EXPECT_NEAR(glm::degrees(glm::eulerAngles(s->find("Cam")->localRotation()).x), c.pitch,
+                    1e-3f);
         EXPECT_NEAR(cam.y, 0, 1e-3f);
         if (c.pitch != 0) {
-            EXPECT_EQ(s->find("Cam")->forward().y < 0, c.pitch > 0); // positive pitch looks down
+            EXPECT_EQ(s->find("Cam")->forward().y<0, c.pitch> 0); // positive pitch looks down
         }
     }
 }
@@ -208,8 +219,9 @@ TEST_F(PlayerFixture, StopPausesAndHidesTheControls) {
     EXPECT_FALSE(control->canMove);
     EXPECT_FALSE(s->find("Player")->get<MobileInput>()->enabled());
     EXPECT_FALSE(s->findPath("TouchScreen")->get<FixedTouchField>()->enabled());
-    for (const char* hidden : {"Joystick", "SettingsButton", "TouchScreen", "CrouchStandController", "Footsteps",
-                               "Rings", "NeedTexts", "HandButtons", "DropButtons", "DoorsButtons"})
+    for (const char* hidden :
+         {"Joystick", "SettingsButton", "TouchScreen", "CrouchStandController", "Footsteps",
+          "Rings", "NeedTexts", "HandButtons", "DropButtons", "DoorsButtons"})
         EXPECT_FALSE(active(hidden)) << hidden;
     EXPECT_TRUE(stick->Idle);
     EXPECT_EQ(playerAnim(), "Idleee");
@@ -241,8 +253,8 @@ TEST_F(PlayerFixture, VisibleResumesWithTheStoredSensitivity) {
     EXPECT_FLOAT_EQ(control->lookSpeed, 0.7f);
     EXPECT_EQ(Vec2(s->findPath("Handler")->get<UiRect>()->anchoredPosition), Vec2(0));
     EXPECT_TRUE(s->find("Player")->get<MobileInput>()->enabled());
-    for (const char* shown : {"Joystick", "SettingsButton", "TouchScreen", "CrouchStandController", "Rings",
-                              "NeedTexts", "HandButtons", "DropButtons", "DoorsButtons"})
+    for (const char* shown : {"Joystick", "SettingsButton", "TouchScreen", "CrouchStandController",
+                              "Rings", "NeedTexts", "HandButtons", "DropButtons", "DoorsButtons"})
         EXPECT_TRUE(active(shown)) << shown;
     EXPECT_FALSE(active("Footsteps")); // the stick brings them back on its next touch
     EXPECT_TRUE(stick->Idle);
@@ -294,9 +306,9 @@ TEST_F(PlayerFixture, ResumeWithAHidingPlaceUnsetStopsBeforeTheTrapAndCrawlSpace
     control->Stop();
     s->find("Player")->get<CharacterControl>()->invoke("Visible");
     g.frames(1);
-    EXPECT_FALSE(control->isPaused);            // the resume steps before the hiding rule ran
+    EXPECT_FALSE(control->isPaused);              // the resume steps before the hiding rule ran
     EXPECT_TRUE(active("CrouchStandController")); // the crawl-space rule did not
-    EXPECT_TRUE(active("Joystick"));            // nor the trap rule
+    EXPECT_TRUE(active("Joystick"));              // nor the trap rule
     EXPECT_TRUE(control->canMove);
     EXPECT_EQ(g.logged("reference 'Hide2' is not set"), 1);
 }
@@ -331,11 +343,11 @@ TEST_F(PlayerFixture, DropAllWithEmptyHandsOnlyDisablesTheKnockAwayItems) {
 
 TEST_F(PlayerFixture, DropAllDropsTheCarriedItem) {
     const std::pair<const char*, bool Interact::*> flags[] = {
-        {"shotgun", &Interact::HasShootgun},   {"secret key", &Interact::HasSecretKey},
-        {"battery", &Interact::HasBattery},    {"chain cutter", &Interact::HasChainCutter},
-        {"old key", &Interact::HasOldKey},     {"teddy", &Interact::HasTeddy},
-        {"hammer", &Interact::HasHammer},      {"lever", &Interact::HasLever},
-        {"screwdriver", &Interact::HasScrew},  {"padlock", &Interact::HasPadlock}};
+        {"shotgun", &Interact::HasShootgun},  {"secret key", &Interact::HasSecretKey},
+        {"battery", &Interact::HasBattery},   {"chain cutter", &Interact::HasChainCutter},
+        {"old key", &Interact::HasOldKey},    {"teddy", &Interact::HasTeddy},
+        {"hammer", &Interact::HasHammer},     {"lever", &Interact::HasLever},
+        {"screwdriver", &Interact::HasScrew}, {"padlock", &Interact::HasPadlock}};
     Interact& hand = *player().get<Interact>();
     for (const auto& [name, flag] : flags) {
         SCOPED_TRACE(name);

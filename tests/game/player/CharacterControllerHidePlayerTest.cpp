@@ -44,7 +44,8 @@ TEST(CharacterControllerHidePlayer, WithoutACapsuleNothingMovesAndNothingCrashes
         {"type": "CharacterControllerHidePlayer", "fields": {"LookAxis": {"x": 0, "y": -10}}}]}]})");
     ASSERT_NE(s, nullptr);
     g.frames(3);
-    EXPECT_EQ(s->find("Rig")->get<CharacterControllerHidePlayer>()->rotationX, 0); // look comes after the move
+    EXPECT_EQ(s->find("Rig")->get<CharacterControllerHidePlayer>()->rotationX,
+              0); // look comes after the move
     EXPECT_EQ(g.logged("reference 'characterController' is not set"), 1);
 }
 

@@ -1,5 +1,5 @@
-#include "game/player/CharacterControl.h"
 #include "game/player/GroundCheck.h"
+#include "game/player/CharacterControl.h"
 #include "platform/audio/SoundSource.h"
 #include "tests/support/GameFixture.h"
 
@@ -57,7 +57,8 @@ TEST_F(ProbeFixture, StartingOnTheGroundIsNoLanding) {
 }
 
 TEST_F(ProbeFixture, TheRayIsTwiceTheThreshold) {
-    const std::pair<float, bool> cases[] = {{0.0f, true}, {0.15f, true}, {0.19f, true}, {0.25f, false}};
+    const std::pair<float, bool> cases[] = {
+        {0.0f, true}, {0.15f, true}, {0.19f, true}, {0.25f, false}};
     for (const auto& [height, grounded] : cases) {
         SCOPED_TRACE(height);
         placeAt(height);

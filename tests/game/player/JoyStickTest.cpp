@@ -1,5 +1,5 @@
-#include "game/flow/DaysManager.h"
 #include "game/player/JoyStick.h"
+#include "game/flow/DaysManager.h"
 #include "game/player/PITIO.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
@@ -90,8 +90,9 @@ TEST_F(StickFixture, PressGivesTheDirectionAtOnceAndReleaseResetsEverything) {
 
 TEST_F(StickFixture, WalkAnimationByDay) {
     const std::pair<float, const char*> cases[] = {
-        {1, "Walkkk"}, {2, "WalkAnimationDay2"}, {3, "WalkAnimationDay2"}, {4, "WalkAnimationD3"},
-        {5, "WalkAnimationD3"}, {6, "Idleee"}, {1.5f, "Idleee"}};
+        {1, "Walkkk"},          {2, "WalkAnimationDay2"}, {3, "WalkAnimationDay2"},
+        {4, "WalkAnimationD3"}, {5, "WalkAnimationD3"},   {6, "Idleee"},
+        {1.5f, "Idleee"}};
     for (const auto& [day, state] : cases) {
         SCOPED_TRACE(day);
         s->find("Days")->get<DaysManager>()->DaysCounter = day;
@@ -107,7 +108,8 @@ TEST_F(StickFixture, FootstepsFollowTheGround) {
         bool outside, inside, steps, grass;
     };
     // Both flags: the inside rule runs second and wins.
-    const Case cases[] = {{true, false, false, true}, {false, true, true, false}, {true, true, true, false}};
+    const Case cases[] = {
+        {true, false, false, true}, {false, true, true, false}, {true, true, true, false}};
     PITIO& tracker = *s->find("Tracker")->get<PITIO>();
     for (const auto& c : cases) {
         tracker.Outside = c.outside;

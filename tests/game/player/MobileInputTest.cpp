@@ -1,7 +1,7 @@
+#include "game/player/MobileInput.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/JoyStick.h"
-#include "game/player/MobileInput.h"
 #include "tests/support/GameFixture.h"
 
 namespace nl::test {
