@@ -155,6 +155,25 @@ TEST_F(PlayerFixture, GravityActsWithoutMovementAndTheVerticalSpeedIsNeverReset)
     EXPECT_EQ(control->currentMoveDirection().y, landed);
 }
 
+TEST_F(PlayerFixture, WalkingOffALedgeStartsTheFallAtTheStoredVerticalSpeed) {
+    std::string ledge = kPlayerScene;
+    ledge.replace(ledge.find("[40, 1, 40]"), 11, "[4, 1, 40]");
+    load(ledge);
+    player().setPosition({0, 3, 0});
+    g.frames(60);
+    const float landed = control->currentMoveDirection().y;
+    ASSERT_LT(landed, -10);
+    player().setLocalEulerAngles({0, 90, 0});
+    holdStick({0, 1});
+    float vertical = landed;
+    for (int i = 0; i < 100 && vertical == landed; ++i) {
+        g.frames(1);
+        vertical = control->currentMoveDirection().y;
+    }
+    EXPECT_GT(player().position().x, 1.5f);
+    EXPECT_FLOAT_EQ(vertical, landed - 20 / 50.f);
+}
+
 // Look -------------------------------------------------------------------------------------
 
 struct PitchCase {
