@@ -6,10 +6,67 @@
 namespace nl {
 namespace {
 
+constexpr int kMaxWindowSide = 16384;
+
 template <class T> bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
+}
+
+bool parseSide(std::string_view flag, const char* v, int& out, std::string& error) {
+    if (!parseNumber(std::string_view(v), out) || out < 1 || out > kMaxWindowSide) {
+        error = std::string(flag) + " needs a whole number of pixels from 1 to 16384, not \"" + v + "\"";
+        return false;
+    }
+    return true;
+}
+
+std::string* textTarget(std::string_view flag, CommandLine& cl) {
+    if (flag == "--scene")
+        return &cl.scene;
+    if (flag == "--settings")
+        return &cl.settingsFile;
+    if (flag == "--log")
+        return &cl.logFile;
+    if (flag == "--check-scene")
+        return &cl.checkScene;
+    if (flag == "--screenshot")
+        return &cl.screenshotFile;
+    return nullptr;
+}
+
+bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::string& error) {
+    if (std::string* target = textTarget(flag, cl)) {
+        *target = v;
+    } else if (flag == "--frames") {
+        if (!parseNumber(std::string_view(v), cl.frames) || cl.frames < 0) {
+            error = "--frames needs a whole number of 0 or more, not \"" + std::string(v) + "\"";
+            return false;
+        }
+    } else if (flag == "--seed") {
+        if (!parseNumber(std::string_view(v), cl.seed)) {
+            error = "--seed needs a whole number of 0 or more, not \"" + std::string(v) + "\"";
+            return false;
+        }
+    } else if (flag == "--width" || flag == "--height") {
+        return parseSide(flag, v, flag == "--width" ? cl.width : cl.height, error);
+    }
+    return true;
+}
+
+bool takesValue(std::string_view flag) {
+    return flag == "--scene" || flag == "--settings" || flag == "--log" || flag == "--check-scene" ||
+           flag == "--screenshot" || flag == "--frames" || flag == "--seed" || flag == "--width" ||
+           flag == "--height";
+}
+
+bool checkCombination(const CommandLine& cl, std::string& error) {
+    if (!cl.screenshotFile.empty() && cl.headless)
+        error = "--screenshot draws in a window and cannot be combined with --headless";
+    else if (!cl.screenshotFile.empty() && cl.frames < 1)
+        error = "--screenshot needs --frames N (1 or more): the frame to capture";
+    return error.empty();
 }
 
 } // namespace
@@ -21,8 +78,12 @@ std::string usage() {
            "                      $XDG_CONFIG_HOME/nightlatch/settings.json)\n"
            "  --log FILE          also write the debug log to FILE\n"
            "  --seed N            seed of the random numbers (default: from the clock)\n"
+           "  --width N           window width in pixels (default 1280)\n"
+           "  --height N          window height in pixels (default 720)\n"
+           "  --fullscreen        full screen at the desktop's resolution\n"
            "  --headless          run the game loop with no window and no sound device\n"
-           "  --frames N          run N frames, then exit\n"
+           "  --frames N          run N frames, then exit (fixed 1/60 s steps)\n"
+           "  --screenshot FILE   with --frames N: draw N frames, write the last as a PNG, exit\n"
            "  --check-scene FILE  check a scene file and list unset references; exit 1 on errors\n"
            "  --help              show this text\n";
 }
@@ -31,46 +92,26 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     CommandLine cl;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                error = std::string(flag) + " needs a value";
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        const char* v = nullptr;
         if (flag == "--help" || flag == "-h") {
             cl.help = true;
         } else if (flag == "--headless") {
             cl.headless = true;
-        } else if (flag == "--scene" || flag == "--settings" || flag == "--log" ||
-                   flag == "--check-scene") {
-            if (!(v = value()))
-                return std::nullopt;
-            std::string& target = flag == "--scene"      ? cl.scene
-                                  : flag == "--settings" ? cl.settingsFile
-                                  : flag == "--log"      ? cl.logFile
-                                                         : cl.checkScene;
-            target = v;
-        } else if (flag == "--frames") {
-            if (!(v = value()))
-                return std::nullopt;
-            if (!parseNumber(std::string_view(v), cl.frames) || cl.frames < 0) {
-                error = "--frames needs a whole number of 0 or more, not \"" + std::string(v) + "\"";
+        } else if (flag == "--fullscreen") {
+            cl.fullscreen = true;
+        } else if (takesValue(flag)) {
+            if (i + 1 >= argc) {
+                error = std::string(flag) + " needs a value";
                 return std::nullopt;
             }
-        } else if (flag == "--seed") {
-            if (!(v = value()))
+            if (!parseValue(flag, argv[++i], cl, error))
                 return std::nullopt;
-            if (!parseNumber(std::string_view(v), cl.seed)) {
-                error = "--seed needs a whole number of 0 or more, not \"" + std::string(v) + "\"";
-                return std::nullopt;
-            }
         } else {
             error = "unknown flag \"" + std::string(flag) + "\" (see --help)";
             return std::nullopt;
         }
     }
+    if (!checkCombination(cl, error))
+        return std::nullopt;
     return cl;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/frontend/Frontend.h"
 
 #include <chrono>
 #include <filesystem>
@@ -43,6 +44,17 @@ int runHeadless(Engine& engine, int frames) {
     return 0;
 }
 
+int runWindowed(Engine& engine, Services& services, const CommandLine& cl) {
+    Frontend frontend(engine, services.quality);
+    std::string error;
+    if (!frontend.open(FrontendOptions{cl.width, cl.height, cl.fullscreen}, error)) {
+        std::cerr << "nightlatch: cannot open the game window: " << error
+                  << " (--headless runs without a display)\n";
+        return 1;
+    }
+    return frontend.run(cl.frames, cl.screenshotFile);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,13 +81,9 @@ int main(int argc, char** argv) {
     registerGameBehaviours(engine.registry());
     if (!cl->checkScene.empty())
         return checkScene(engine, cl->checkScene);
-    if (!cl->headless) {
-        std::cerr << "nightlatch: the windowed front end is not built yet; use --headless\n";
-        return 2;
-    }
     if (!engine.loadSceneFile(cl->scene.empty() ? defaultScene(engine) : cl->scene)) {
         std::cerr << "nightlatch: the scene could not be loaded (see the errors above)\n";
         return 1;
     }
-    return runHeadless(engine, cl->frames);
+    return cl->headless ? runHeadless(engine, cl->frames) : runWindowed(engine, services, *cl);
 }

@@ -1,0 +1,54 @@
+#pragma once
+// The F1 debug overlay (Dear ImGui): frame time, the object tree with every component's
+// fields through reflection (editable), the chasing enemies' state flags, and in the world
+// the agents' paths, the look-at probes' rays and the enemies' sight lines. It owns ImGui's
+// context; the pointer and keys it wants never reach the game. Internal to the front end.
+#include <array>
+#include <memory>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace nl {
+
+class DebugLines;
+class Log;
+class Scene;
+class SceneObject;
+struct FieldRef;
+
+class DebugOverlay {
+  public:
+    /// Needs the window's current GL context.
+    DebugOverlay(SDL_Window* window, void* glContext, Log& log);
+    DebugOverlay(const DebugOverlay&) = delete;
+    DebugOverlay& operator=(const DebugOverlay&) = delete;
+    ~DebugOverlay();
+
+    /// Shows or hides the overlay.
+    void toggle() { visible_ = !visible_; }
+    /// True while shown.
+    bool visible() const { return visible_; }
+    /// Passes an event to ImGui; true when ImGui keeps it from the game.
+    bool handle(const SDL_Event& event);
+    /// Records one frame's duration, seconds.
+    void addFrameTime(float seconds);
+    /// Adds the world lines (paths, rays) of `scene` to `lines`.
+    void addWorldLines(Scene& scene, DebugLines& lines) const;
+    /// Builds and draws the panels for `scene` over the frame.
+    void draw(Scene& scene, int drawnShapes, size_t uiQuads);
+
+  private:
+    void framePanel(Scene& scene, int drawnShapes, size_t uiQuads);
+    void objectNode(SceneObject& object);
+    void enemyPanel(Scene& scene);
+
+    bool visible_ = false;
+    std::array<float, 120> frameTimes_{};
+    size_t frameIndex_ = 0;
+};
+
+/// Draws an editor for one reflected field called `name` (recursing into lists and groups).
+void fieldEditor(const char* name, const FieldRef& field);
+
+} // namespace nl

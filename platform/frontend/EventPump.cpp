@@ -1,0 +1,232 @@
+#include "platform/frontend/EventPump.h"
+
+#include "platform/core/Scene.h"
+#include "platform/frontend/Window.h"
+#include "platform/input/Input.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <optional>
+
+namespace nl {
+namespace {
+
+std::optional<Key> engineKey(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
+    case SDLK_LCTRL: return Key::LeftControl;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_w: return Key::W;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_d: return Key::D;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Action> keyAction(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_e: return Action::Use;
+    case SDLK_q: return Action::Drop;
+    case SDLK_SPACE: return Action::Hide;
+    case SDLK_c: return Action::Posture;
+    case SDLK_f: return Action::Shoot;
+    case SDLK_ESCAPE: return Action::Pause;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Action> padAction(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return Action::Use;
+    case SDL_CONTROLLER_BUTTON_B: return Action::Drop;
+    case SDL_CONTROLLER_BUTTON_X: return Action::Posture;
+    case SDL_CONTROLLER_BUTTON_Y: return Action::Hide;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Action::Shoot;
+    case SDL_CONTROLLER_BUTTON_START: return Action::Pause;
+    default: return std::nullopt;
+    }
+}
+
+// Index into the held movement keys (up, down, left, right), or -1.
+int moveKey(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_w: case SDLK_UP: return 0;
+    case SDLK_s: case SDLK_DOWN: return 1;
+    case SDLK_a: case SDLK_LEFT: return 2;
+    case SDLK_d: case SDLK_RIGHT: return 3;
+    default: return -1;
+    }
+}
+
+float deadZone(float v) {
+    return std::abs(v) < EventPump::kGamepadDeadZone ? 0.f : v;
+}
+
+} // namespace
+
+EventPump::EventPump(Window& window) : window_(window), controls_(slots_) {}
+
+EventPump::~EventPump() {
+    for (auto& [id, pad] : pads_)
+        SDL_GameControllerClose(pad);
+}
+
+bool EventPump::takeOverlayToggle() {
+    const bool t = overlayToggle_;
+    overlayToggle_ = false;
+    return t;
+}
+
+Vec2 EventPump::toPixels(int x, int y) const {
+    int ww, wh, dw, dh;
+    window_.windowSize(ww, wh);
+    window_.drawableSize(dw, dh);
+    const float sx = static_cast<float>(dw) / static_cast<float>(ww);
+    const float sy = static_cast<float>(dh) / static_cast<float>(wh);
+    return {static_cast<float>(x) * sx, static_cast<float>(wh - y) * sy};
+}
+
+void EventPump::handle(const SDL_Event& e, Scene& scene, Input& input) {
+    switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_WINDOWEVENT: window(e, input); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: key(e, scene, input); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: finger(e, input); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: mouse(e, scene, input); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION: gamepad(e, scene, input); break;
+    default: break;
+    }
+}
+
+void EventPump::window(const SDL_Event& e, Input& input) {
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        focused_ = false;
+        releaseAll(input);
+    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        focused_ = true;
+    } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        quit_ = true;
+    }
+}
+
+void EventPump::key(const SDL_Event& e, Scene& scene, Input& input) {
+    const SDL_Keycode k = e.key.keysym.sym;
+    const bool down = e.type == SDL_KEYDOWN;
+    if (auto engine = engineKey(k))
+        input.setKey(*engine, down);
+    if (const int m = moveKey(k); m >= 0)
+        moveKeys_[static_cast<size_t>(m)] = down;
+    if (!down || e.key.repeat)
+        return;
+    if (k == SDLK_F1)
+        overlayToggle_ = true;
+    else if (k == SDLK_TAB)
+        controls_.stopLook(input); // frees the cursor for clicking
+    else if (auto action = keyAction(k))
+        controls_.press(scene, input, *action);
+}
+
+void EventPump::finger(const SDL_Event& e, Input& input) {
+    int dw, dh;
+    window_.drawableSize(dw, dh);
+    const Vec2 p(e.tfinger.x * static_cast<float>(dw), (1.f - e.tfinger.y) * static_cast<float>(dh));
+    const int64_t device = e.tfinger.fingerId;
+    if (e.type == SDL_FINGERDOWN) {
+        fingers_[device] = p;
+        input.pointerDown(slots_.acquire(device), p);
+    } else if (e.type == SDL_FINGERMOTION) {
+        if (const int id = slots_.find(device); id >= 0) {
+            fingers_[device] = p;
+            input.pointerMove(id, p);
+        }
+    } else if (const int id = slots_.release(device); id >= 0) {
+        fingers_.erase(device);
+        input.pointerUp(id, p);
+    }
+}
+
+void EventPump::mouse(const SDL_Event& e, Scene& scene, Input& input) {
+    if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID)
+        return; // touches are handled as fingers
+    if (e.type == SDL_MOUSEMOTION) {
+        if (controls_.wantsCapture()) {
+            controls_.look(Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)) * kMouseLookScale);
+            return;
+        }
+        const Vec2 p = toPixels(e.motion.x, e.motion.y);
+        input.setMousePosition(p);
+        if (e.motion.state & SDL_BUTTON_LMASK)
+            input.pointerMove(Input::kMouseLeft, p);
+        return;
+    }
+    if (e.button.button != SDL_BUTTON_LEFT)
+        return;
+    const Vec2 p = toPixels(e.button.x, e.button.y);
+    if (e.type == SDL_MOUSEBUTTONDOWN)
+        controls_.mouseDown(scene, input, p);
+    else
+        controls_.mouseUp(input, p);
+}
+
+void EventPump::gamepad(const SDL_Event& e, Scene& scene, Input& input) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+    } else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+            SDL_GameControllerClose(it->second);
+            pads_.erase(it);
+        }
+    } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        if (auto action = padAction(e.cbutton.button))
+            controls_.press(scene, input, *action);
+    } else {
+        const float v = deadZone(static_cast<float>(e.caxis.value) / 32767.f);
+        switch (e.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: leftStick_.x = v; break;
+        case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -v; break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = v; break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -v; break;
+        default: break;
+        }
+    }
+}
+
+void EventPump::update(Scene& scene, Input& input, float seconds) {
+    Vec2 move(static_cast<float>(moveKeys_[3]) - static_cast<float>(moveKeys_[2]),
+              static_cast<float>(moveKeys_[0]) - static_cast<float>(moveKeys_[1]));
+    controls_.setMove(move != Vec2(0) ? move : leftStick_);
+    if (rightStick_ != Vec2(0))
+        controls_.look(rightStick_ * kGamepadLookRate * seconds);
+    controls_.update(scene, input);
+}
+
+void EventPump::releaseAll(Input& input) {
+    controls_.releaseAll(input);
+    for (auto& [device, position] : fingers_)
+        if (const int id = slots_.release(device); id >= 0)
+            input.pointerUp(id, position);
+    fingers_.clear();
+    moveKeys_ = {};
+    leftStick_ = rightStick_ = Vec2(0);
+}
+
+} // namespace nl

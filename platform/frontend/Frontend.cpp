@@ -1,0 +1,186 @@
+#include "platform/frontend/Frontend.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/frontend/DebugLines.h"
+#include "platform/frontend/DebugOverlay.h"
+#include "platform/frontend/EventPump.h"
+#include "platform/frontend/SceneRenderer.h"
+#include "platform/frontend/Screenshot.h"
+#include "platform/frontend/UiRenderer.h"
+#include "platform/frontend/Window.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/RenderWorld.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace nl {
+
+struct Frontend::Impl {
+    Impl(Engine& e, GraphicsQuality& q) : engine(e), quality(q) {}
+
+    Engine& engine;
+    GraphicsQuality& quality;
+    Window window;
+    std::unique_ptr<EventPump> pump;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<DebugLines> lines;
+    std::unique_ptr<DebugOverlay> overlay;
+    Scene* lastScene = nullptr;
+    std::chrono::steady_clock::time_point last{};
+    bool started = false;
+    bool audioWasPaused = false;
+
+    void pumpEvents(Scene& s, Input& input);
+    void focusChanged(bool focused);
+    void draw(Scene& s, int width, int height);
+    float realSeconds();
+};
+
+Frontend::Frontend(Engine& engine, GraphicsQuality& quality) : impl_(std::make_unique<Impl>(engine, quality)) {}
+
+Frontend::~Frontend() {
+    // GL objects go before the context the window owns.
+    impl_->overlay.reset();
+    impl_->lines.reset();
+    impl_->ui.reset();
+    impl_->scene.reset();
+    impl_->pump.reset();
+}
+
+bool Frontend::open(const FrontendOptions& options, std::string& error) {
+    Impl& m = *impl_;
+    const int msaa = m.quality.current().msaaSamples;
+    if (!m.window.open("Nightlatch", std::max(options.width, 1), std::max(options.height, 1), options.fullscreen,
+                       msaa, error))
+        return false;
+    Log& log = m.engine.log();
+    m.scene = std::make_unique<SceneRenderer>(log);
+    m.ui = std::make_unique<UiRenderer>(log, NL_FONT_FILE);
+    m.lines = std::make_unique<DebugLines>(log);
+    m.overlay = std::make_unique<DebugOverlay>(m.window.handle(), m.window.context(), log);
+    m.pump = std::make_unique<EventPump>(m.window);
+    if (!m.scene->ok()) {
+        error = "the scene shaders do not compile (see the log)";
+        return false;
+    }
+    return true;
+}
+
+float Frontend::Impl::realSeconds() {
+    const auto now = std::chrono::steady_clock::now();
+    const float dt = started ? std::chrono::duration<float>(now - last).count() : 1.f / 60.f;
+    last = now;
+    started = true;
+    return dt;
+}
+
+void Frontend::Impl::focusChanged(bool focused) {
+    Scene* s = engine.scene();
+    AudioSystem* audio = s ? s->system<AudioSystem>() : nullptr;
+    if (!audio)
+        return;
+    if (!focused) {
+        audioWasPaused = audio->paused();
+        audio->setPaused(true);
+    } else {
+        audio->setPaused(audioWasPaused);
+    }
+}
+
+void Frontend::Impl::pumpEvents(Scene& s, Input& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (overlay->handle(e))
+            continue;
+        const bool wasFocused = pump->focused();
+        pump->handle(e, s, input);
+        if (pump->focused() != wasFocused)
+            focusChanged(pump->focused());
+    }
+    if (pump->takeOverlayToggle())
+        overlay->toggle();
+}
+
+bool Frontend::frame(float seconds, Image* capture) {
+    Impl& m = *impl_;
+    if (!m.scene)
+        return false;
+    const float real = m.realSeconds();
+    const float dt = seconds >= 0 ? seconds : real;
+    Scene* s = m.engine.scene();
+    InputSystem* inputSystem = s ? s->system<InputSystem>() : nullptr;
+    if (!s || !inputSystem)
+        return false;
+    Input& input = inputSystem->input();
+    if (s != m.lastScene) {
+        m.pump->releaseAll(input); // presses on the old scene's controls end with it
+        m.lastScene = s;
+    }
+    m.pumpEvents(*s, input);
+    int width, height;
+    m.window.drawableSize(width, height);
+    input.setScreenSize(Vec2(width, height));
+    m.quality.setScreenSize(width, height);
+    if (m.pump->focused()) {
+        m.pump->update(*s, input, dt);
+        m.engine.frame(dt);
+    } else {
+        SDL_WaitEventTimeout(nullptr, 100); // in the background, as a phone app would be
+    }
+    m.window.setMouseCaptured(m.pump->wantsCapture() && m.pump->focused());
+    m.overlay->addFrameTime(real);
+    if (Scene* now = m.engine.scene())
+        m.draw(*now, width, height);
+    if (capture)
+        *capture = readFramebuffer(width, height);
+    m.window.setVSync(m.quality.vSyncCount());
+    m.window.swap();
+    return !m.pump->quit() && !m.engine.quitRequested();
+}
+
+void Frontend::Impl::draw(Scene& s, int width, int height) {
+    if (const RenderWorld* world = s.system<RenderWorld>()) {
+        scene->draw(*world, width, height);
+    } else {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    overlay->addWorldLines(s, *lines);
+    lines->flush(scene->viewProjection());
+    ui->draw(s, width, height);
+    overlay->draw(s, scene->drawnShapes(), ui->quads());
+}
+
+int Frontend::run(int frames, const std::string& screenshotFile) {
+    const bool fixed = frames >= 0;
+    Image last;
+    for (int i = 0; !fixed || i < frames; ++i) {
+        const bool lastFrame = fixed && i == frames - 1;
+        if (!frame(fixed ? 1.f / 60.f : -1.f, lastFrame && !screenshotFile.empty() ? &last : nullptr))
+            break;
+    }
+    if (screenshotFile.empty())
+        return 0;
+    if (!writePng(last, screenshotFile)) {
+        impl_->engine.log().error("the screenshot " + screenshotFile + " could not be written");
+        return 1;
+    }
+    impl_->engine.log().info("screenshot written to " + screenshotFile);
+    return 0;
+}
+
+void Frontend::drawableSize(int& width, int& height) const { impl_->window.drawableSize(width, height); }
+
+bool Frontend::focused() const { return impl_->pump ? impl_->pump->focused() : false; }
+
+int Frontend::drawnShapes() const { return impl_->scene ? impl_->scene->drawnShapes() : 0; }
+
+} // namespace nl

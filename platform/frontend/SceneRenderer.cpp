@@ -1,0 +1,191 @@
+#include "platform/frontend/SceneRenderer.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/frontend/SceneShaders.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
+
+#include <SDL_opengl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace nl {
+namespace {
+
+Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+float fogMode(const Fog& fog) {
+    if (!fog.enabled)
+        return 0;
+    return fog.mode == "linear" ? 2.f : 1.f;
+}
+
+struct LightSlot {
+    Vec4 pos, dir, color;
+    float score;
+};
+
+LightSlot slotFor(const Light& light, Vec3 eye) {
+    const SceneObject& o = light.object();
+    const Vec3 c = rgb(light.color) * std::max(light.intensity, 0.f);
+    const float range = std::max(light.range, 0.01f);
+    if (light.type == "directional")
+        return {Vec4(0, 0, 0, 2), Vec4(o.forward(), 0), Vec4(c, range), -1e9f};
+    const bool spot = light.type == "spot";
+    const float half = glm::radians(std::clamp(light.spotAngle, 1.f, 179.f) * 0.5f);
+    const float score = glm::length(o.position() - eye) - range;
+    return {Vec4(o.position(), spot ? 1 : 0), Vec4(o.forward(), std::cos(half)), Vec4(c, range), score};
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(Log& log) {
+    ok_ = shapes_.build("shape", shaders::kShapeVertex, shaders::kShapeFragment, log) &&
+          sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, log);
+    glGenVertexArrays(1, &emptyVao_);
+}
+
+void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    const Camera* camera = world.activeCamera();
+    drawn_ = 0;
+    if (!camera || !ok_) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    aspect_ = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    viewProj_ = camera->viewProjection(aspect_);
+    const Color clear = camera->clearColor;
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera->drawSky)
+        drawSky(world);
+
+    collect(world, *camera);
+    glUseProgram(shapes_.id());
+    setFrameUniforms(world, *camera);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    for (const Item& item : opaque_)
+        drawShape(*item.renderer);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : blended_)
+        drawShape(*item.renderer);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    drawn_ = static_cast<int>(opaque_.size() + blended_.size());
+}
+
+void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
+    opaque_.clear();
+    blended_.clear();
+    const Frustum frustum = Frustum::fromViewProjection(viewProj_);
+    const Vec3 eye = camera.object().position();
+    for (const MeshRenderer* r : world.renderers()) {
+        if (r->color.a <= 0.f)
+            continue;
+        const Bounds box = r->worldBounds();
+        if (!frustum.intersects(box))
+            continue;
+        const Item item{r, glm::length(box.center() - eye)};
+        (r->color.a < 1.f ? blended_ : opaque_).push_back(item);
+    }
+    // Front to back saves fill on opaque shapes; back to front is needed for blending.
+    std::sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    std::sort(blended_.begin(), blended_.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::drawSky(const RenderWorld& world) {
+    glUseProgram(sky_.id());
+    const Mat4 inv = glm::inverse(viewProj_);
+    glUniformMatrix4fv(sky_.uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(sky_.uniform("uTop"), 1, glm::value_ptr(rgb(world.skyTopColor())));
+    glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(rgb(world.skyHorizonColor())));
+    glUniform1f(sky_.uniform("uRotation"), glm::radians(world.skyFloat("_Rotation")));
+    const Fog& fog = world.fog();
+    glUniform4f(sky_.uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
+    glUniform3fv(sky_.uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::setFrameUniforms(const RenderWorld& world, const Camera& camera) {
+    glUniformMatrix4fv(shapes_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
+    glUniform3fv(shapes_.uniform("uAmbient"), 1, glm::value_ptr(rgb(world.ambientColor())));
+    glUniform3fv(shapes_.uniform("uEye"), 1, glm::value_ptr(camera.object().position()));
+    const Fog& fog = world.fog();
+    glUniform4f(shapes_.uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
+    glUniform3fv(shapes_.uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));
+    setLights(world, camera);
+}
+
+void SceneRenderer::setLights(const RenderWorld& world, const Camera& camera) {
+    const Vec3 eye = camera.object().position();
+    std::vector<LightSlot> slots;
+    for (const Light* light : world.lights())
+        slots.push_back(slotFor(*light, eye));
+    std::sort(slots.begin(), slots.end(), [](auto& a, auto& b) { return a.score < b.score; });
+    slots.resize(std::min<size_t>(slots.size(), shaders::kMaxLights - 1));
+    slots.insert(slots.begin(), LightSlot{Vec4(eye + camera.object().up() * 0.15f, 0), Vec4(0),
+                                          Vec4(viewLight_.color, viewLight_.range), 0});
+    Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], color[shaders::kMaxLights];
+    for (size_t i = 0; i < slots.size(); ++i) {
+        pos[i] = slots[i].pos;
+        dir[i] = slots[i].dir;
+        color[i] = slots[i].color;
+    }
+    const auto n = static_cast<GLsizei>(slots.size());
+    glUniform1i(shapes_.uniform("uLightCount"), n);
+    glUniform4fv(shapes_.uniform("uLightPos"), n, glm::value_ptr(pos[0]));
+    glUniform4fv(shapes_.uniform("uLightDir"), n, glm::value_ptr(dir[0]));
+    glUniform4fv(shapes_.uniform("uLightColor"), n, glm::value_ptr(color[0]));
+}
+
+void SceneRenderer::drawShape(const MeshRenderer& r) {
+    const Color c = r.color;
+    glUniform4f(shapes_.uniform("uColor"), c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
+    glUniform1f(shapes_.uniform("uEmission"), std::max(r.emission, 0.f));
+    const Mat4 base = glm::translate(r.object().localToWorld(), r.center);
+    const Vec3 s = r.size;
+    if (r.shape == "sphere") {
+        drawPart(ShapeMeshes::Sphere, glm::scale(base, s));
+    } else if (r.shape == "cylinder") {
+        drawPart(ShapeMeshes::Cylinder, glm::scale(base, s));
+    } else if (r.shape == "plane") {
+        drawPart(ShapeMeshes::Plane, glm::scale(base, Vec3(s.x, 1, s.z)));
+    } else if (r.shape == "capsule") {
+        const float radius = 0.5f * std::min(std::abs(s.x), std::abs(s.z));
+        const float straight = std::max(std::abs(s.y) - 2 * radius, 0.f);
+        drawPart(ShapeMeshes::Cylinder, glm::scale(base, Vec3(s.x, straight, s.z)));
+        for (float end : {-0.5f, 0.5f})
+            drawPart(ShapeMeshes::Sphere,
+                     glm::scale(glm::translate(base, Vec3(0, end * straight, 0)), Vec3(s.x, 2 * radius, s.z)));
+    } else {
+        drawPart(ShapeMeshes::Box, glm::scale(base, s));
+    }
+}
+
+void SceneRenderer::drawPart(ShapeMeshes::Kind kind, const Mat4& model) {
+    const glm::mat3 m(model);
+    const float det = glm::determinant(m);
+    const glm::mat3 normal = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(m)) : m;
+    glUniformMatrix4fv(shapes_.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(shapes_.uniform("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normal));
+    meshes_.draw(kind);
+}
+
+} // namespace nl

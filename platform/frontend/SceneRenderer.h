@@ -1,0 +1,68 @@
+#pragma once
+// Draws a scene's RenderWorld through its active camera: the sky (or the camera's clear
+// colour), every live MeshRenderer lit by the nearest scene lights plus a soft light that
+// travels with the view, and fog as the world says. Needs a current GL context. Internal.
+#include "platform/core/MathTypes.h"
+#include "platform/frontend/GlProgram.h"
+#include "platform/frontend/ShapeMeshes.h"
+
+#include <vector>
+
+namespace nl {
+
+class Camera;
+class Log;
+class MeshRenderer;
+class RenderWorld;
+
+/// The light the renderer carries with the view: dim, so the scene's lamps still lead.
+struct ViewLight {
+    /// Colour times intensity, linear RGB.
+    Vec3 color{0.16f, 0.18f, 0.24f};
+    /// Reach in metres, > 0.
+    float range = 7;
+};
+
+class SceneRenderer {
+  public:
+    /// Builds the shaders and meshes; ok() says whether the shaders compiled.
+    explicit SceneRenderer(Log& log);
+    /// True when every shader compiled and linked.
+    bool ok() const { return ok_; }
+
+    /// Draws `world` into the bound framebuffer of `width` x `height` pixels (each >= 1).
+    /// Without a live camera the frame is black.
+    void draw(const RenderWorld& world, int width, int height);
+    /// The view-projection of the last frame drawn (identity before any).
+    const Mat4& viewProjection() const { return viewProj_; }
+    /// Shapes drawn in the last frame (after culling).
+    int drawnShapes() const { return drawn_; }
+    /// The travelling view light's settings.
+    ViewLight& viewLight() { return viewLight_; }
+
+  private:
+    struct Item {
+        const MeshRenderer* renderer;
+        float distance;
+    };
+    void drawSky(const RenderWorld& world);
+    void setLights(const RenderWorld& world, const Camera& camera);
+    void setFrameUniforms(const RenderWorld& world, const Camera& camera);
+    void drawShape(const MeshRenderer& renderer);
+    void drawPart(ShapeMeshes::Kind kind, const Mat4& model);
+    void collect(const RenderWorld& world, const Camera& camera);
+
+    GlProgram shapes_;
+    GlProgram sky_;
+    ShapeMeshes meshes_;
+    unsigned emptyVao_ = 0;
+    bool ok_ = false;
+    Mat4 viewProj_{1};
+    ViewLight viewLight_;
+    std::vector<Item> opaque_;
+    std::vector<Item> blended_;
+    int drawn_ = 0;
+    float aspect_ = 1;
+};
+
+} // namespace nl

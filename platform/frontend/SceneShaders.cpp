@@ -1,0 +1,144 @@
+#include "platform/frontend/SceneShaders.h"
+
+namespace nl::shaders {
+
+const char* const kShapeVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMat * aNormal;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kShapeFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform float uEmission;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uLightCount;
+uniform vec4 uLightPos[9];   // xyz position, w type: 0 point, 1 spot, 2 directional
+uniform vec4 uLightDir[9];   // xyz direction the light shines, w cosine of the cone's half angle
+uniform vec4 uLightColor[9]; // rgb colour times intensity, a range in metres
+uniform vec4 uFog;           // x mode (0 off, 1 exponential, 2 linear), y density, z start, w end
+uniform vec3 uFogColor;
+out vec4 fragColor;
+
+vec3 shade(int i, vec3 n, vec3 v, vec3 base) {
+    vec3 l;
+    float att = 1.0;
+    if (uLightPos[i].w > 1.5) {
+        l = -uLightDir[i].xyz;
+    } else {
+        vec3 d = uLightPos[i].xyz - vWorld;
+        float dist = length(d);
+        l = d / max(dist, 0.0001);
+        float x = clamp(1.0 - dist * dist / (uLightColor[i].a * uLightColor[i].a), 0.0, 1.0);
+        att = x * x / (1.0 + 0.3 * dist * dist);
+        if (uLightPos[i].w > 0.5) {
+            float c = dot(-l, uLightDir[i].xyz);
+            float edge = uLightDir[i].w;
+            att *= smoothstep(edge, edge + (1.0 - edge) * 0.35, c);
+        }
+    }
+    float diffuse = max(dot(n, l), 0.0);
+    float spec = pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * 0.12 * step(0.0, diffuse);
+    return uLightColor[i].rgb * att * (base * diffuse + vec3(spec));
+}
+
+void main() {
+    vec3 v = normalize(uEye - vWorld);
+    vec3 n = normalize(vNormal);
+    if (dot(n, v) < 0.0) n = -n;
+    vec3 base = uColor.rgb;
+    vec3 colour = base * uAmbient * (0.75 + 0.25 * n.y) + base * uEmission;
+    for (int i = 0; i < 9; ++i) {
+        if (i >= uLightCount) break;
+        colour += shade(i, n, v, base);
+    }
+    if (uFog.x > 0.5) {
+        float dist = length(uEye - vWorld);
+        float keep = uFog.x < 1.5 ? exp(-uFog.y * dist)
+                                  : clamp((uFog.w - dist) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0);
+        colour = mix(uFogColor, colour, keep);
+    }
+    fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), uColor.a);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vClip;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vClip = p;
+    gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vClip;
+uniform mat4 uInvViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform float uRotation; // radians about the vertical axis
+uniform vec4 uFog;       // as in the shape shader; fog thickens the horizon
+uniform vec3 uFogColor;
+out vec4 fragColor;
+
+float hash(vec3 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+void main() {
+    vec4 near = uInvViewProj * vec4(vClip, -1.0, 1.0);
+    vec4 far = uInvViewProj * vec4(vClip, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    float c = cos(uRotation), s = sin(uRotation);
+    vec3 r = vec3(c * dir.x + s * dir.z, dir.y, -s * dir.x + c * dir.z);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 colour = mix(uHorizon, uTop, sqrt(up));
+    if (dir.y < 0.0) colour = uHorizon * (1.0 + dir.y * 0.6);
+    vec3 cell = floor(r * 180.0);
+    float h = hash(cell);
+    if (h > 0.985 && dir.y > 0.02) {
+        float d = length(fract(r * 180.0) - 0.5);
+        colour += vec3(0.8, 0.85, 1.0) * (h - 0.985) * 60.0 * smoothstep(0.35, 0.0, d) * up;
+    }
+    vec3 moon = normalize(vec3(0.45, 0.35, 0.82));
+    float m = dot(r, moon);
+    colour += vec3(0.9, 0.9, 0.8) * smoothstep(0.9992, 0.9996, m);
+    colour += vec3(0.25, 0.28, 0.35) * pow(max(m, 0.0), 200.0);
+    if (uFog.x > 0.5) colour = mix(colour, uFogColor, 0.6 * (1.0 - sqrt(up)));
+    fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+const char* const kLineVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kLineFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+} // namespace nl::shaders

@@ -1,0 +1,21 @@
+#pragma once
+// Shader bodies of the scene renderer, without version headers (see GlProgram). Internal.
+
+namespace nl::shaders {
+
+/// Lit shapes: world position and normal out, per-pixel lighting and fog in the fragment body.
+extern const char* const kShapeVertex;
+/// Up to kMaxLights lights (point, spot, directional), ambient, emission, fog, gamma.
+extern const char* const kShapeFragment;
+/// Full-screen triangle for the sky.
+extern const char* const kSkyVertex;
+/// Gradient sky with stars and a moon, turned about the vertical axis by uRotation.
+extern const char* const kSkyFragment;
+/// Coloured world-space lines (debug overlay).
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
+
+/// Lights a shape shader takes at once (scene lights plus the view light).
+inline constexpr int kMaxLights = 9;
+
+} // namespace nl::shaders

@@ -1,0 +1,31 @@
+#pragma once
+// The unit meshes every drawn shape is scaled from: a box of edge 1, a sphere and a cylinder of
+// diameter 1 (the cylinder 1 tall along y) and a 1 x 1 plane facing +y, all centred on the
+// origin. A capsule is drawn as a cylinder with two spheres. Internal to the front end.
+#include <array>
+
+namespace nl {
+
+class ShapeMeshes {
+  public:
+    /// The primitive meshes; values index the tables below.
+    enum Kind { Box, Sphere, Cylinder, Plane, KindCount };
+
+    /// Uploads the meshes; needs a current GL context.
+    ShapeMeshes();
+    ShapeMeshes(const ShapeMeshes&) = delete;
+    ShapeMeshes& operator=(const ShapeMeshes&) = delete;
+    ~ShapeMeshes();
+
+    /// Draws `kind` with the bound program (attribute 0 position, 1 normal).
+    void draw(Kind kind) const;
+    /// Triangles of `kind` (for the benchmark's figures).
+    int triangles(Kind kind) const { return counts_[kind] / 3; }
+
+  private:
+    std::array<unsigned, KindCount> vaos_{};
+    std::array<unsigned, KindCount * 2> buffers_{};
+    std::array<int, KindCount> counts_{};
+};
+
+} // namespace nl
