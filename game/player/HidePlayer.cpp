@@ -51,8 +51,8 @@ void HidePlayer::onTriggerExit(SceneObject& other) {
         hideButton->setActive(false);
 }
 
-// The steps run in this order so that a missing reference stops the hide where the scene
-// would expect it: enemies first, then the controls, then the rigs.
+// Enemies first, then the controls, then the rigs: a missing reference ends the hide at that
+// step and leaves the later ones undone.
 void HidePlayer::Hide() {
     setHidingCheck(true);
 
