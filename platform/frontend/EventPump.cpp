@@ -99,7 +99,7 @@ Vec2 EventPump::toPixels(int x, int y) const {
 void EventPump::handle(const SDL_Event& e, Scene& scene, Input& input) {
     switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
-    case SDL_WINDOWEVENT: window(e, input); break;
+    case SDL_WINDOWEVENT: window(e); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: key(e, scene, input); break;
     case SDL_FINGERDOWN:
@@ -116,10 +116,9 @@ void EventPump::handle(const SDL_Event& e, Scene& scene, Input& input) {
     }
 }
 
-void EventPump::window(const SDL_Event& e, Input& input) {
+void EventPump::window(const SDL_Event& e) {
     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         focused_ = false;
-        releaseAll(input);
     } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         focused_ = true;
     } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {

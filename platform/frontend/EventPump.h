@@ -53,7 +53,7 @@ class EventPump {
     void finger(const SDL_Event& event, Input& input);
     void mouse(const SDL_Event& event, Scene& scene, Input& input);
     void gamepad(const SDL_Event& event, Scene& scene, Input& input);
-    void window(const SDL_Event& event, Input& input);
+    void window(const SDL_Event& event);
     Vec2 toPixels(int x, int y) const;
 
     Window& window_;

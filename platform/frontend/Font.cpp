@@ -13,7 +13,7 @@
 namespace nl {
 namespace {
 
-constexpr int kAtlas = 1024;
+constexpr int kAtlas = 2048;
 
 struct Range {
     int first, count;
@@ -59,10 +59,11 @@ bool Font::load(const std::string& file, Log& log) {
     std::vector<unsigned char> pixels(kAtlas * kAtlas);
     stbtt_pack_context pack;
     stbtt_PackBegin(&pack, pixels.data(), kAtlas, kAtlas, 0, 1, nullptr);
-    stbtt_PackSetOversampling(&pack, 2, 2);
+    stbtt_PackSetOversampling(&pack, 2, 1);
     for (const Range& range : kRanges) {
         std::vector<stbtt_packedchar> chars(static_cast<size_t>(range.count));
-        stbtt_PackFontRange(&pack, data.data(), 0, kBakedPx, range.first, range.count, chars.data());
+        if (!stbtt_PackFontRange(&pack, data.data(), 0, kBakedPx, range.first, range.count, chars.data()))
+            log.warning("font atlas full: some characters of " + file + " show as '?'");
         for (int k = 0; k < range.count; ++k) {
             float x = 0, y = 0;
             stbtt_aligned_quad q;

@@ -37,9 +37,11 @@ struct Frontend::Impl {
     std::chrono::steady_clock::time_point last{};
     bool started = false;
     bool audioWasPaused = false;
+    bool pauseWhenUnfocused = true;
 
     void pumpEvents(Scene& s, Input& input);
-    void focusChanged(bool focused);
+    void focusChanged(bool focused, Input& input);
+    bool running() const { return pump->focused() || !pauseWhenUnfocused; }
     void draw(Scene& s, int width, int height);
     float realSeconds();
 };
@@ -57,6 +59,7 @@ Frontend::~Frontend() {
 
 bool Frontend::open(const FrontendOptions& options, std::string& error) {
     Impl& m = *impl_;
+    m.pauseWhenUnfocused = options.pauseWhenUnfocused;
     const int msaa = m.quality.current().msaaSamples;
     if (!m.window.open("Nightlatch", std::max(options.width, 1), std::max(options.height, 1), options.fullscreen,
                        msaa, error))
@@ -82,7 +85,11 @@ float Frontend::Impl::realSeconds() {
     return dt;
 }
 
-void Frontend::Impl::focusChanged(bool focused) {
+void Frontend::Impl::focusChanged(bool focused, Input& input) {
+    if (!pauseWhenUnfocused)
+        return;
+    if (!focused)
+        pump->releaseAll(input); // fingers and keys held when the window went away are lifted
     Scene* s = engine.scene();
     AudioSystem* audio = s ? s->system<AudioSystem>() : nullptr;
     if (!audio)
@@ -103,7 +110,7 @@ void Frontend::Impl::pumpEvents(Scene& s, Input& input) {
         const bool wasFocused = pump->focused();
         pump->handle(e, s, input);
         if (pump->focused() != wasFocused)
-            focusChanged(pump->focused());
+            focusChanged(pump->focused(), input);
     }
     if (pump->takeOverlayToggle())
         overlay->toggle();
@@ -129,7 +136,7 @@ bool Frontend::frame(float seconds, Image* capture) {
     m.window.drawableSize(width, height);
     input.setScreenSize(Vec2(width, height));
     m.quality.setScreenSize(width, height);
-    if (m.pump->focused()) {
+    if (m.running()) {
         m.pump->update(*s, input, dt);
         m.engine.frame(dt);
     } else {

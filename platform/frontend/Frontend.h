@@ -19,6 +19,9 @@ struct FrontendOptions {
     int height = 720;
     /// Full screen at the desktop's resolution.
     bool fullscreen = false;
+    /// Losing the input focus pauses the game, as a phone pauses an app in the background.
+    /// Tests sharing one virtual display turn this off: their windows take the focus in turn.
+    bool pauseWhenUnfocused = true;
 };
 
 class Frontend {
@@ -44,7 +47,7 @@ class Frontend {
     int run(int frames, const std::string& screenshotFile);
     /// The drawable size in pixels.
     void drawableSize(int& width, int& height) const;
-    /// False while the window has lost the input focus (the game is paused then).
+    /// False while the window has lost the input focus (the game is paused then, if asked).
     bool focused() const;
     /// Shapes drawn in the last frame (after culling).
     int drawnShapes() const;

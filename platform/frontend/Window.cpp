@@ -23,8 +23,8 @@ Window::~Window() {
         SDL_GL_DeleteContext(context_);
     if (window_)
         SDL_DestroyWindow(window_);
-    if (window_ || context_)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    // The video subsystem stays up until the process ends: shutting it down unloads the GL
+    // driver, and a driver unloaded that early hides where its allocations came from.
 }
 
 bool Window::open(const std::string& title, int width, int height, bool fullscreen, int msaaSamples,
