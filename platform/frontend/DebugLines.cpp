@@ -26,7 +26,8 @@ DebugLines::~DebugLines() {
 }
 
 void DebugLines::line(Vec3 a, Vec3 b, Color c) {
-    vertices_.insert(vertices_.end(), {a.x, a.y, a.z, c.r, c.g, c.b, c.a, b.x, b.y, b.z, c.r, c.g, c.b, c.a});
+    for (float v : {a.x, a.y, a.z, c.r, c.g, c.b, c.a, b.x, b.y, b.z, c.r, c.g, c.b, c.a})
+        vertices_.push_back(v);
 }
 
 void DebugLines::flush(const Mat4& viewProjection) {

@@ -15,12 +15,20 @@ struct MeshData {
     std::vector<float> vertices; // x y z nx ny nz
     std::vector<uint16_t> indices;
 
+    // Element by element: g++ 12 reports false overflows for initializer-list inserts at -O2.
     uint16_t add(Vec3 p, Vec3 n) {
-        vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+        for (float v : {p.x, p.y, p.z, n.x, n.y, n.z})
+            vertices.push_back(v);
         return static_cast<uint16_t>(vertices.size() / 6 - 1);
     }
+    void triangle(uint16_t a, uint16_t b, uint16_t c) {
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
+    }
     void quad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
-        indices.insert(indices.end(), {a, b, c, a, c, d});
+        triangle(a, b, c);
+        triangle(a, c, d);
     }
 };
 
@@ -81,7 +89,8 @@ MeshData cylinder(int segments) {
         const uint16_t t1 = m.add(b * 0.5f + Vec3(0, 0.5f, 0), {0, 1, 0});
         const uint16_t b0 = m.add(a * 0.5f + Vec3(0, -0.5f, 0), {0, -1, 0});
         const uint16_t b1 = m.add(b * 0.5f + Vec3(0, -0.5f, 0), {0, -1, 0});
-        m.indices.insert(m.indices.end(), {top, t0, t1, bottom, b1, b0});
+        m.triangle(top, t0, t1);
+        m.triangle(bottom, b1, b0);
     }
     return m;
 }

@@ -94,9 +94,9 @@ void UiBatch::push(Vec2 min, Vec2 size, Vec2 uv0, Vec2 uv1, Color c, Fill fill) 
         // Glyph atlases run top to bottom, screen y runs bottom to top.
         const Vec2 uv(uv0.x + (uv1.x - uv0.x) * k.x, uv1.y + (uv0.y - uv1.y) * k.y);
         const Vec2 local = k * 2.f - 1.f;
-        vertices_.insert(vertices_.end(), {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a,
-                                           static_cast<float>(fill), local.x, local.y, 0.f,
-                                           size.x, size.y});
+        for (float v : {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a, static_cast<float>(fill), local.x, local.y, 0.f,
+                        size.x, size.y})
+            vertices_.push_back(v);
     }
 }
 

@@ -1,0 +1,67 @@
+// Frame cost of the sandbox in a 1280 x 720 window (software GL under Xvfb in CI), next to the
+// same frame without drawing. Without a display the windowed case is skipped with a message.
+#include "game/GameRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/frontend/Frontend.h"
+#include "platform/setup/Services.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+// Mesa's software renderer and the X libraries keep some allocations until exit by design.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libLLVM\nleak:libgallium\nleak:swrast_dri\nleak:libGLX_mesa\nleak:libX11\nleak:libxcb\n"
+           "leak:libSDL2\nleak:libdbus\nleak:libfontconfig\n";
+}
+
+namespace {
+
+struct Sandbox {
+    Sandbox() : engine(config()) {
+        engine.log().setStderrLevel(nl::LogLevel::Error);
+        nl::installServices(engine, services, true);
+        nl::registerGameBehaviours(engine.registry());
+        loaded = engine.loadSceneFile(std::string(NL_SOURCE_DIR) + "/content/sandbox.json") != nullptr;
+    }
+    static nl::EngineConfig config() {
+        nl::EngineConfig c;
+        c.settingsPath = (std::filesystem::temp_directory_path() / "nightlatch-frontend-bench.json").string();
+        return c;
+    }
+    nl::Engine engine;
+    nl::Services services;
+    bool loaded = false;
+};
+
+void BM_SandboxFrameDrawn(benchmark::State& state) {
+    Sandbox sandbox;
+    nl::Frontend frontend(sandbox.engine, sandbox.services.quality);
+    std::string error;
+    if (!sandbox.loaded || !frontend.open(nl::FrontendOptions{1280, 720, false, false}, error)) {
+        state.SkipWithError(("no window to draw in, skipped: " + error).c_str());
+        return;
+    }
+    sandbox.services.quality.setVSyncCount(0);
+    for (int i = 0; i < 10; ++i)
+        frontend.frame(1.f / 60.f);
+    for (auto _ : state)
+        frontend.frame(1.f / 60.f);
+    state.counters["shapes"] = frontend.drawnShapes();
+}
+BENCHMARK(BM_SandboxFrameDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_SandboxFrameNotDrawn(benchmark::State& state) {
+    Sandbox sandbox;
+    if (!sandbox.loaded) {
+        state.SkipWithError("the sandbox scene did not load");
+        return;
+    }
+    for (auto _ : state)
+        sandbox.engine.frame(1.f / 60.f);
+}
+BENCHMARK(BM_SandboxFrameNotDrawn)->Unit(benchmark::kMillisecond);
+
+} // namespace
