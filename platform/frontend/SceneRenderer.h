@@ -18,7 +18,7 @@ class RenderWorld;
 /// The light the renderer carries with the view: dim, so the scene's lamps still lead.
 struct ViewLight {
     /// Colour times intensity, linear RGB.
-    Vec3 color{0.16f, 0.18f, 0.24f};
+    Vec3 color{0.12f, 0.13f, 0.18f};
     /// Reach in metres, > 0.
     float range = 7;
 };

@@ -170,6 +170,42 @@ TEST_F(FrontendWindowTest, KeysPressTheButtonsOnScreen) {
     EXPECT_EQ(scene->time().timeScale, 1.f);
 }
 
+TEST_F(FrontendWindowTest, F1ShowsTheDebugOverlayInTheTopLeftCorner) {
+    frames(30); // the player has stood up
+    const Image before = frames(1);
+    key(SDLK_F1);
+    const Image after = frames(3);
+    writePng(after, tempPath("overlay.png"));
+    const UiBox panel{Vec2(20, static_cast<float>(height) - 170), Vec2(280, 150)};
+    int changed = 0;
+    for (int y = static_cast<int>(panel.min.y); y < static_cast<int>(panel.max().y); y += 2)
+        for (int x = static_cast<int>(panel.min.x); x < static_cast<int>(panel.max().x); x += 2)
+            changed += before.at(x, y) != after.at(x, y);
+    EXPECT_GT(changed, 2000);
+    key(SDLK_F1);
+    const Image hidden = frames(3);
+    EXPECT_LT(meanDifference(before, hidden), 1.f);
+}
+
+TEST_F(FrontendWindowTest, BesideTheBedSpaceHidesUnderItAndAgainComesOut) {
+    SceneObject& player = object("Player");
+    player.setPosition(Vec3(1.1f, 0.02f, -1.2f));
+    frames(5);
+    ASSERT_TRUE(object("Canvas/HideButton").activeSelf());
+    key(SDLK_SPACE);
+    const Image hidden = frames(3);
+    writePng(hidden, tempPath("hidden.png"));
+    EXPECT_FALSE(player.activeSelf());
+    const RenderWorld* world = scene->system<RenderWorld>();
+    ASSERT_NE(world->activeCamera(), nullptr);
+    EXPECT_EQ(&world->activeCamera()->object(), &object("BedHideCam"));
+    EXPECT_TRUE(object("Canvas/StopHideButton").activeSelf());
+    key(SDLK_SPACE);
+    frames(3);
+    EXPECT_TRUE(player.activeSelf());
+    EXPECT_EQ(&world->activeCamera()->object(), &object("Player/Head/Eyes/Camera"));
+}
+
 TEST_F(FrontendWindowTest, LosingTheFocusStopsTheGameUntilItReturns) {
     frames(2);
     const double before = scene->time().time;
