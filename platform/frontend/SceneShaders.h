@@ -1,5 +1,5 @@
 #pragma once
-// Shader bodies of the scene renderer, without version headers (see GlProgram). Internal.
+// Shader bodies of the front end, without version headers (see GlProgram). Internal.
 
 namespace nl::shaders {
 
@@ -14,6 +14,11 @@ extern const char* const kSkyFragment;
 /// Coloured world-space lines (debug overlay).
 extern const char* const kLineVertex;
 extern const char* const kLineFragment;
+
+/// Screen-space interface quads: position, atlas coordinates, colour, fill and size.
+extern const char* const kUiVertex;
+/// Plain, glyph, circle, ring and rounded fills, antialiased over about one pixel.
+extern const char* const kUiFragment;
 
 /// Lights a shape shader takes at once (scene lights plus the view light).
 inline constexpr int kMaxLights = 9;

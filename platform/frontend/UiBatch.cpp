@@ -1,60 +1,13 @@
 #include "platform/frontend/UiBatch.h"
 
+#include "platform/frontend/SceneShaders.h"
+
 #include <SDL_opengl.h>
 
 namespace nl {
-namespace {
-
-// One body for GL 3.3 core and GLES 3.0 (see GlProgram).
-const char* const kVertex = R"(
-layout(location = 0) in vec4 aPosUv;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec4 aShape; // fill, local x, local y (-1..1), unused
-layout(location = 3) in vec2 aSize;  // quad size in pixels
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vShape;
-out vec2 vSize;
-void main() {
-    vUv = aPosUv.zw;
-    vColor = aColor;
-    vShape = aShape.xyz;
-    vSize = aSize;
-    gl_Position = vec4(aPosUv.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const kFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vShape;
-in vec2 vSize;
-uniform sampler2D uFont;
-out vec4 fragColor;
-void main() {
-    float a = 1.0;
-    vec2 p = vShape.yz * vSize * 0.5;
-    float r = min(vSize.x, vSize.y) * 0.5;
-    if (vShape.x > 0.5 && vShape.x < 1.5) {
-        a = texture(uFont, vUv).r;
-    } else if (vShape.x > 1.5 && vShape.x < 2.5) {
-        a = clamp(0.5 - (length(p) - r + 0.5), 0.0, 1.0);
-    } else if (vShape.x > 2.5 && vShape.x < 3.5) {
-        a = clamp(0.5 - (abs(length(p) - r * 0.88) - r * 0.1), 0.0, 1.0);
-    } else if (vShape.x > 3.5) {
-        float rr = min(r, 12.0);
-        vec2 q = abs(p) - (vSize * 0.5 - vec2(rr));
-        a = clamp(0.5 - (length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - rr + 0.5), 0.0, 1.0);
-    }
-    fragColor = vec4(vColor.rgb, vColor.a * a);
-}
-)";
-
-} // namespace
 
 UiBatch::UiBatch(Log& log) {
-    ok_ = program_.build("ui", kVertex, kFragment, log);
+    ok_ = program_.build("ui", shaders::kUiVertex, shaders::kUiFragment, log);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
