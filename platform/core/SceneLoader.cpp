@@ -58,7 +58,9 @@ public:
         for (auto& [key, value] : doc.items())
             if (key != "templates" && key != "objects")
                 fail({}, {}, {}, "unknown key \"" + key + "\" (expected \"templates\", \"objects\")");
-        if (doc.contains("templates"))
+        if (doc.contains("templates") && !doc["templates"].is_object())
+            fail({}, {}, {}, "\"templates\" must be a JSON object of templates by name");
+        else if (doc.contains("templates"))
             for (auto& [name, def] : doc["templates"].items())
                 templateDefs_[name] = &def;
         for (auto& [name, def] : templateDefs_)
@@ -92,10 +94,11 @@ private:
         auto def = templateDefs_.find(name);
         if (def == templateDefs_.end())
             return nullptr;
-        if (!building_.insert(name).second) {
-            fail("@" + name, {}, {}, "template uses itself");
+        if (!def->second->is_object()) {
+            fail("@" + name, {}, {}, "a template must be a JSON object");
             return nullptr;
         }
+        building_.insert(name);
         // Template references name only the template's own parts or other templates, so they
         // are resolved as soon as it is built, before any copy of it is made.
         std::vector<PendingRef> outer;
@@ -110,16 +113,18 @@ private:
 
     // `context` is the root that "./" paths start from (the enclosing template or instance).
     void buildObject(const json& def, SceneObject* parent, SceneObject* context) {
-        const std::string where = (parent ? parent->path() + "/" : "") + def.value("name", "?");
         if (!def.is_object()) {
             fail(parent ? parent->path() : "", {}, {}, "an object must be a JSON object");
             return;
         }
+        const bool named = def.contains("name") && def["name"].is_string();
+        const std::string where = (parent ? parent->path() + "/" : "") +
+                                  (named ? def["name"].get<std::string>() : "?");
         if (def.contains("template")) {
             buildInstance(def, parent, where);
             return;
         }
-        if (!def.contains("name") || !def["name"].is_string()) {
+        if (!named) {
             fail(where, {}, {}, "an object needs a \"name\" string");
             return;
         }
@@ -129,6 +134,11 @@ private:
 
     void buildInstance(const json& def, SceneObject* parent, const std::string& where) {
         const std::string name = def["template"].is_string() ? def["template"].get<std::string>() : "";
+        // A template holding a copy of itself (directly or through others) would copy forever.
+        if (building_.contains(name)) {
+            fail("@" + name, {}, {}, "template uses itself");
+            return;
+        }
         SceneObject* tmpl = buildTemplate(name);
         if (!tmpl) {
             fail(where, {}, {}, "unknown template \"" + name + "\"");
@@ -204,8 +214,12 @@ private:
         for (auto& [key, value] : def.items())
             if (key != "type" && key != "enabled" && key != "fields")
                 fail(o.path(), type, key, "unknown component key");
-        if (def.contains("enabled"))
-            component->setEnabled(def["enabled"].is_boolean() && def["enabled"].get<bool>());
+        bool enabled = true;
+        if (def.contains("enabled")) {
+            if (auto error = readValue(def["enabled"], enabled))
+                fail(o.path(), type, "enabled", *error);
+            component->setEnabled(enabled);
+        }
         Component& c = o.addComponent(std::move(component));
         if (def.contains("fields"))
             applyFields(def["fields"], c, type, context ? context : &o);

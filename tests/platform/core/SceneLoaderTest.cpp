@@ -164,7 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"objects": [{"name": "A", "layer": 40}]})", "object 'A', field 'layer': must be 0 to 31"},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "DoorScript", "fields": {"route": [{"wiat": 1}]}}]}]})",
                 "DoorScript.route: element 0: unknown field \"wiat\""},
-        BadCase{R"({"objets": []})", "unknown key \"objets\""}));
+        BadCase{R"({"objets": []})", "unknown key \"objets\""},
+        BadCase{R"({"objects": [42]})", "an object must be a JSON object"},
+        BadCase{R"({"objects": [{"name": "A", "children": [{"name": 5}]}]})",
+                "object 'A/?': an object needs a \"name\" string"},
+        BadCase{R"({"templates": {"Box": {"name": "Box", "children": [{"template": "Box"}]}}})",
+                "object '@Box': template uses itself"},
+        BadCase{R"({"templates": {"A": {"name": "A", "children": [{"template": "B"}]},
+                                 "B": {"name": "B", "children": [{"template": "A"}]}}})",
+                "object '@A': template uses itself"},
+        BadCase{R"({"templates": {"Box": 5}})", "object '@Box': a template must be a JSON object"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "enabled": "no"}]}]})",
+                "object 'A', Hinge.enabled: expected true or false"}));
 
 TEST_F(SceneLoaderTest, AMissingFileIsAnErrorNotACrash) {
     EXPECT_FALSE(loader.load("/nonexistent/room.json"));
