@@ -7,19 +7,22 @@
 namespace nl {
 
 class handObjectMoves : public Behaviour {
+  private:
+    // World-space offset from the target, taken at start; it does not turn with the target.
+    Vec3 vectOffset{0};
+
   public:
     /// The target (the camera side of the hand rig).
     Ref<SceneObject> goFollow;
 
+  private:
+    // Rotation catch-up rate, fraction per second.
+    float speed = 3;
+
+  public:
     void reflect(Reflector& r) override;
     void start() override;
     void update() override;
-
-  private:
-    // World-space offset from the target, taken at start; it does not turn with the target.
-    Vec3 vectOffset{0};
-    // Rotation catch-up rate, fraction per second.
-    float speed = 3;
 };
 
 } // namespace nl

@@ -203,8 +203,23 @@ TEST_F(PlayerFixture, PitchFollowsTheDragWithinTheLimit) {
                     1e-3f);
         EXPECT_NEAR(cam.y, 0, 1e-3f);
         if (c.pitch != 0) {
-            EXPECT_EQ(s->find("Cam")->forward().y<0, c.pitch> 0); // positive pitch looks down
+            EXPECT_EQ(s->find("Cam")->forward().y < 0, c.pitch > 0); // positive pitch looks down
         }
+    }
+}
+
+TEST_F(PlayerFixture, LookLimitZeroLevelsAPitchedViewOnEveryFrame) {
+    s->find("Player")->get<MobileInput>()->setEnabled(false);
+    control->LookAxis = Vec2(0, -10);
+    g.frames(1);
+    ASSERT_FLOAT_EQ(control->currentPitch(), 20);
+    control->lookXLimit = 0;
+    for (float dragY : {0.f, -10.f, 10.f}) {
+        SCOPED_TRACE(dragY);
+        control->LookAxis = Vec2(0, dragY);
+        g.frames(1);
+        EXPECT_EQ(control->currentPitch(), 0);
+        EXPECT_NEAR(s->find("Cam")->forward().y, 0, 1e-6f);
     }
 }
 
