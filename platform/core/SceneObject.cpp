@@ -35,8 +35,9 @@ void SceneObject::refreshActivation() {
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()))
                 b->stopAllSequences();
+    // A callback may switch this object or a parent again: follow the current state.
     for (size_t i = 0; i < components_.size(); ++i)
-        components_[i]->refreshLive(active);
+        components_[i]->refreshLive(activeInHierarchy_);
     const std::vector<SceneObject*> children = children_; // a callback may reparent
     for (SceneObject* child : children)
         child->refreshActivation();

@@ -72,6 +72,20 @@ struct Panel : Behaviour {
     }
 };
 
+// Switches an object when it goes live or stops being live.
+struct Switcher : Component {
+    SceneObject* onEnableOff = nullptr;
+    SceneObject* onDisableOn = nullptr;
+    void onEnable() override {
+        if (onEnableOff)
+            onEnableOff->setActive(false);
+    }
+    void onDisable() override {
+        if (onDisableOn)
+            onDisableOn->setActive(true);
+    }
+};
+
 struct PhaseSystem : SceneSystem {
     Trace* trace;
     explicit PhaseSystem(Trace* t) : trace(t) {}
@@ -104,6 +118,27 @@ TEST_F(SceneTest, StartRunsOnceBeforeTheFirstUpdateAndOnlyOnceEnabledOnAnActiveO
     t.frames(1);
     EXPECT_EQ(r.starts, 1);
     EXPECT_EQ(r.updates, 4);
+}
+
+TEST_F(SceneTest, AComponentSwitchingItsObjectWhileGoingLiveLeavesTheOthersMatchingIt) {
+    SceneObject& parent = scene.createObject("parent");
+    SceneObject& o = scene.createObject("o", &parent);
+    parent.setActive(false);
+    Switcher& s = o.add<Switcher>();
+    Recorder& r = o.add<Recorder>();
+    s.onEnableOff = &parent;
+    parent.setActive(true);
+    EXPECT_FALSE(o.activeInHierarchy());
+    EXPECT_FALSE(r.isActiveAndEnabled()) << "the later component must not go live";
+    t.frames(1);
+    EXPECT_EQ(r.starts, 0);
+
+    s.onEnableOff = nullptr;
+    parent.setActive(true);
+    s.onDisableOn = &o;
+    o.setActive(false);
+    EXPECT_TRUE(o.activeInHierarchy());
+    EXPECT_TRUE(r.isActiveAndEnabled()) << "switched back on, the later component stays live";
 }
 
 TEST_F(SceneTest, FrameRunsInputFixedStepsUpdatesSequencesLateUpdatesThenRemovals) {
