@@ -35,7 +35,10 @@ void DebugLines::flush(const Mat4& viewProjection) {
         vertices_.clear();
         return;
     }
-    glDisable(GL_DEPTH_TEST);
+    // Depth-tested against the drawn scene, so walls hide what lies behind them.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_.id());
@@ -47,6 +50,9 @@ void DebugLines::flush(const Mat4& viewProjection) {
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size() / 7));
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_DEPTH_TEST);
     vertices_.clear();
 }
 

@@ -19,7 +19,7 @@ class DebugLines {
 
     /// Adds a line from `a` to `b` (metres, world space).
     void line(Vec3 a, Vec3 b, Color color);
-    /// Draws and empties the list through `viewProjection`, on top of everything.
+    /// Draws and empties the list through `viewProjection`, hidden where the scene is nearer.
     void flush(const Mat4& viewProjection);
 
   private:

@@ -6,6 +6,8 @@
 #include "platform/frontend/DebugLines.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMeshSystem.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -224,9 +226,53 @@ void DebugOverlay::enemyPanel(Scene& scene) {
     ImGui::End();
 }
 
-void DebugOverlay::addWorldLines(Scene& scene, DebugLines& lines) const {
+namespace {
+
+// Walkable points on a 0.5 m grid over the drawn world, one sample per 2.5 m of height.
+std::vector<Vec3> sampleNavMesh(Scene& scene, const NavMeshSystem& nav) {
+    std::vector<Vec3> points;
+    const RenderWorld* world = scene.system<RenderWorld>();
+    if (!world || world->renderers().empty() || !nav.hasMesh())
+        return points;
+    Bounds all = world->renderers().front()->worldBounds();
+    for (const MeshRenderer* r : world->renderers()) {
+        const Bounds b = r->worldBounds();
+        all.min = glm::min(all.min, b.min);
+        all.max = glm::max(all.max, b.max);
+    }
+    constexpr float kStep = 0.5f;
+    constexpr size_t kMaxSamples = 40000;
+    size_t samples = 0;
+    for (float y = all.min.y + 0.5f; y <= all.max.y && samples < kMaxSamples; y += 2.5f)
+        for (float x = all.min.x; x <= all.max.x && samples < kMaxSamples; x += kStep)
+            for (float z = all.min.z; z <= all.max.z && samples < kMaxSamples; z += kStep, ++samples)
+                if (auto p = nav.samplePosition(Vec3(x, y, z), 1.3f); p && glm::length(Vec2(p->x - x, p->z - z)) < kStep * 0.5f)
+                    points.push_back(*p);
+    return points;
+}
+
+} // namespace
+
+void DebugOverlay::addNavMesh(Scene& scene, DebugLines& lines) {
+    const NavMeshSystem* nav = scene.system<NavMeshSystem>();
+    if (!nav)
+        return;
+    if (navScene_ != &scene || ++navAge_ >= 120) {
+        navPoints_ = sampleNavMesh(scene, *nav);
+        navScene_ = &scene;
+        navAge_ = 0;
+    }
+    const Color cyan{0.2f, 0.8f, 0.9f, 0.6f};
+    for (const Vec3& p : navPoints_) {
+        lines.line(p + Vec3(-0.1f, 0.03f, 0), p + Vec3(0.1f, 0.03f, 0), cyan);
+        lines.line(p + Vec3(0, 0.03f, -0.1f), p + Vec3(0, 0.03f, 0.1f), cyan);
+    }
+}
+
+void DebugOverlay::addWorldLines(Scene& scene, DebugLines& lines) {
     if (!visible_)
         return;
+    addNavMesh(scene, lines);
     const NavMeshSystem* nav = scene.system<NavMeshSystem>();
     const SceneObject* player = scene.find("Player");
     forEachLiveComponent(scene, [&](SceneObject& o, Component& c) {

@@ -3,8 +3,11 @@
 // fields through reflection (editable), the chasing enemies' state flags, and in the world
 // the agents' paths, the look-at probes' rays and the enemies' sight lines. It owns ImGui's
 // context; the pointer and keys it wants never reach the game. Internal to the front end.
+#include "platform/core/MathTypes.h"
+
 #include <array>
 #include <memory>
+#include <vector>
 
 union SDL_Event;
 struct SDL_Window;
@@ -33,8 +36,9 @@ class DebugOverlay {
     bool handle(const SDL_Event& event);
     /// Records one frame's duration, seconds.
     void addFrameTime(float seconds);
-    /// Adds the world lines (paths, rays) of `scene` to `lines`.
-    void addWorldLines(Scene& scene, DebugLines& lines) const;
+    /// Adds the world lines of `scene` to `lines`: the walkable mesh (sampled every 0.5 m and
+    /// refreshed every 2 s), the agents' paths, the probes' rays and the enemies' sight lines.
+    void addWorldLines(Scene& scene, DebugLines& lines);
     /// Builds and draws the panels for `scene` over the frame.
     void draw(Scene& scene, int drawnShapes, size_t uiQuads);
 
@@ -43,7 +47,12 @@ class DebugOverlay {
     void objectNode(SceneObject& object);
     void enemyPanel(Scene& scene);
 
+    void addNavMesh(Scene& scene, DebugLines& lines);
+
     bool visible_ = false;
+    std::vector<Vec3> navPoints_; // sampled walkable points of the navigation mesh
+    const Scene* navScene_ = nullptr;
+    int navAge_ = 0;              // frames since the points were sampled
     std::array<float, 120> frameTimes_{};
     size_t frameIndex_ = 0;
 };
