@@ -203,7 +203,8 @@ TEST_F(PlayerFixture, PitchFollowsTheDragWithinTheLimit) {
                     1e-3f);
         EXPECT_NEAR(cam.y, 0, 1e-3f);
         if (c.pitch != 0) {
-            EXPECT_EQ(s->find("Cam")->forward().y < 0, c.pitch > 0); // positive pitch looks down
+            const bool looksDown = s->find("Cam")->forward().y < 0;
+            EXPECT_EQ(looksDown, c.pitch > 0); // positive pitch looks down
         }
     }
 }
