@@ -12,6 +12,7 @@ class Log;
 
 class DebugLines {
   public:
+    /// Builds the line shader (errors go to `log`) and its buffer.
     explicit DebugLines(Log& log);
     DebugLines(const DebugLines&) = delete;
     DebugLines& operator=(const DebugLines&) = delete;

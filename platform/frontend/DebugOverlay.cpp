@@ -49,6 +49,24 @@ void refEditor(const char* name, const RefBase& ref) {
     ImGui::Text("%s: %s", name, text.c_str());
 }
 
+void groupEditor(const char* name, const ListRef& list) {
+    const size_t n = list.size(list.list);
+    if (ImGui::TreeNode(name, "%s [%zu]", name, n)) {
+        for (size_t i = 0; i < n; ++i)
+            fieldEditor(std::to_string(i).c_str(), list.at(list.list, i));
+        ImGui::TreePop();
+    }
+}
+
+void groupEditor(const char* name, const StructRef& group) {
+    if (ImGui::TreeNode(name)) {
+        const FieldTable table(group);
+        for (auto& [sub, ref] : table.fields())
+            fieldEditor(sub.c_str(), ref);
+        ImGui::TreePop();
+    }
+}
+
 } // namespace
 
 void fieldEditor(const char* name, const FieldRef& field) {
@@ -75,20 +93,8 @@ void fieldEditor(const char* name, const FieldRef& field) {
                 ImGui::Text("%s: 0x%08x", name, v->bits);
             } else if constexpr (std::is_same_v<T, RefBase*>) {
                 refEditor(name, *v);
-            } else if constexpr (std::is_same_v<T, ListRef>) {
-                const size_t n = v.size(v.list);
-                if (ImGui::TreeNode(name, "%s [%zu]", name, n)) {
-                    for (size_t i = 0; i < n; ++i)
-                        fieldEditor(std::to_string(i).c_str(), v.at(v.list, i));
-                    ImGui::TreePop();
-                }
             } else {
-                if (ImGui::TreeNode(name)) {
-                    const FieldTable table(v);
-                    for (auto& [sub, ref] : table.fields())
-                        fieldEditor(sub.c_str(), ref);
-                    ImGui::TreePop();
-                }
+                groupEditor(name, v);
             }
         },
         field.ptr);

@@ -28,6 +28,7 @@ class EventPump {
     /// Gamepad stick deflection below which the stick reads as centred (sticks never rest at 0).
     static constexpr float kGamepadDeadZone = 0.15f;
 
+    /// Reads positions against `window`'s size, which must outlive the pump.
     explicit EventPump(Window& window);
     ~EventPump();
 

@@ -56,6 +56,11 @@ bool Font::load(const std::string& file, Log& log) {
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     ascent_ = static_cast<float>(ascent) / static_cast<float>(ascent - descent);
 
+    texture_ = upload(bake(data, file, log));
+    return true;
+}
+
+std::vector<unsigned char> Font::bake(const std::vector<unsigned char>& data, const std::string& file, Log& log) {
     std::vector<unsigned char> pixels(kAtlas * kAtlas);
     stbtt_pack_context pack;
     stbtt_PackBegin(&pack, pixels.data(), kAtlas, kAtlas, 0, 1, nullptr);
@@ -78,15 +83,20 @@ bool Font::load(const std::string& file, Log& log) {
     stbtt_PackEnd(&pack);
     std::sort(glyphs_.begin(), glyphs_.end(), [](auto& a, auto& b) { return a.first < b.first; });
 
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    return pixels;
+}
+
+unsigned Font::upload(const std::vector<unsigned char>& pixels) {
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlas, kAtlas, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return true;
+    return texture;
 }
 
 const Font::Glyph* Font::find(char32_t c) const {

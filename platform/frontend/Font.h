@@ -45,6 +45,8 @@ class Font {
         float advance;             // baked pixels
     };
     const Glyph* find(char32_t c) const;
+    std::vector<unsigned char> bake(const std::vector<unsigned char>& data, const std::string& file, Log& log);
+    static unsigned upload(const std::vector<unsigned char>& pixels);
 
     static constexpr float kBakedPx = 64;
     std::vector<std::pair<char32_t, Glyph>> glyphs_; // sorted by code point

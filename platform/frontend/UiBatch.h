@@ -16,6 +16,7 @@ class UiBatch {
     /// How a quad is filled.
     enum class Fill { Plain = 0, Glyph = 1, Circle = 2, Ring = 3, Rounded = 4 };
 
+    /// Builds the shader (errors go to `log`) and the vertex buffer.
     explicit UiBatch(Log& log);
     UiBatch(const UiBatch&) = delete;
     UiBatch& operator=(const UiBatch&) = delete;
