@@ -11,17 +11,22 @@
 namespace nl {
 
 class Component;
+class RefBase;
 class SceneObject;
 
-/// Thrown when an unset reference is used; carries the field's name.
+/// Thrown when an unset reference is used; carries the field's name and, when thrown by a
+/// reference, its address (so the report can say which list element it was).
 class MissingReference : public std::runtime_error {
 public:
-    explicit MissingReference(std::string field)
-        : std::runtime_error("missing reference: " + field), field_(std::move(field)) {}
+    explicit MissingReference(std::string field, const RefBase* ref = nullptr)
+        : std::runtime_error("missing reference: " + field), field_(std::move(field)), ref_(ref) {}
     const std::string& field() const { return field_; }
+    /// The reference that was used unset, or null; only compared, never read.
+    const RefBase* ref() const { return ref_; }
 
 private:
     std::string field_;
+    const RefBase* ref_;
 };
 
 class RefBase {
@@ -59,7 +64,7 @@ public:
     void setFieldName(const char* name) { fieldName_ = name; }
 
 protected:
-    [[noreturn]] void throwMissing() const { throw MissingReference(fieldName_); }
+    [[noreturn]] void throwMissing() const { throw MissingReference(fieldName_, this); }
 
 private:
     const ObjectTable* table_ = nullptr;

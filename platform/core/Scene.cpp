@@ -39,6 +39,21 @@ struct RefRemapper : Reflector {
     }
 };
 
+// The field holding the reference `e` came from, with its place inside ("members[2]",
+// "route[0].at"); names given once go stale when a list grows. Falls back to the name carried.
+std::string missingFieldName(const Component& component, const MissingReference& e) {
+    std::string found;
+    if (e.ref()) {
+        const FieldTable table(const_cast<Component&>(component));
+        for (auto& [name, field] : table.fields())
+            forEachRef(field, [&](RefBase& r, const std::string& suffix) {
+                if (&r == e.ref() && found.empty())
+                    found = name + suffix;
+            });
+    }
+    return found.empty() ? e.field() : found;
+}
+
 } // namespace
 
 Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {
@@ -346,9 +361,11 @@ void Scene::sendCollisionEnter(SceneObject& target, SceneObject& other) {
     });
 }
 
-void Scene::reportMissing(const Component& component, const char* where, const std::string& field) {
+void Scene::reportMissing(const Component& component, const char* where,
+                          const MissingReference& e) {
     const std::string message = component.className() + " on '" + component.object().path() +
-                                "': reference '" + field + "' is not set (in " + where + ")";
+                                "': reference '" + missingFieldName(component, e) +
+                                "' is not set (in " + where + ")";
     if (reported_.insert(message).second)
         engine_.log().warning(message);
 }
@@ -357,7 +374,7 @@ void Scene::reportSequenceError(Behaviour& owner, const char* name, std::excepti
     try {
         std::rethrow_exception(error);
     } catch (const MissingReference& e) {
-        reportMissing(owner, name, e.field());
+        reportMissing(owner, name, e);
     }
 }
 

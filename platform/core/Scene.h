@@ -105,7 +105,7 @@ public:
             fn();
             return true;
         } catch (const MissingReference& e) {
-            reportMissing(component, where, e.field());
+            reportMissing(component, where, e);
             return false;
         }
     }
@@ -120,7 +120,7 @@ private:
     friend class Component;
     void onComponentAdded(Component& component);
     void onBehaviourLive(Behaviour& behaviour);
-    void reportMissing(const Component& component, const char* where, const std::string& field);
+    void reportMissing(const Component& component, const char* where, const MissingReference& e);
     void reportSequenceError(Behaviour& owner, const char* name, std::exception_ptr error);
     template <class F> void forEachBehaviour(SceneObject& target, F&& fn);
     SceneObject& copyTree(const SceneObject& original, SceneObject* parent);

@@ -56,6 +56,14 @@ struct HalfDone : Behaviour {
     void reflect(Reflector& r) override { r.field("door", door); }
 };
 
+// Uses the last of a list of references that grows after the component was added, as lists
+// filled by a scene file or at run time do.
+struct Crowd : Behaviour {
+    std::vector<Ref<SceneObject>> members;
+    void update() override { members.back()->setActive(true); }
+    void reflect(Reflector& r) override { r.field("members", members); }
+};
+
 // Operations a button or another behaviour calls by name.
 struct Panel : Behaviour {
     int opened = 0;
@@ -251,6 +259,15 @@ TEST_F(SceneTest, AMissingReferenceEndsTheStepAndIsLoggedOncePerPlace) {
     EXPECT_EQ(h.before, 5);
     EXPECT_EQ(h.after, 0);
     EXPECT_EQ(t.logged("HalfDone on 'Guard': reference 'door' is not set (in update)"), 1);
+}
+
+TEST_F(SceneTest, AMissingReferenceInAListIsReportedWithItsFieldAndIndex) {
+    SceneObject& o = scene.createObject("Crowd");
+    Crowd& c = o.add<Crowd>();
+    c.members.emplace_back(&o);
+    c.members.emplace_back();
+    t.frames(2);
+    EXPECT_EQ(t.logged("Crowd on 'Crowd': reference 'members[1]' is not set (in update)"), 1);
 }
 
 TEST_F(SceneTest, OperationsAreCalledByNameWithTheirArgument) {
