@@ -52,7 +52,9 @@ public:
 
 private:
     friend class Scene;
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
     bool started_ = false;
+    size_t updateSlot_ = kNotListed; // index in the scene's update list
 };
 
 } // namespace nl

@@ -67,9 +67,14 @@ Scene::~Scene() {
     systems_.clear();
 }
 
+SceneObject& Scene::own(std::unique_ptr<SceneObject> object) {
+    object->ownedSlot_ = owned_.size();
+    owned_.push_back(std::move(object));
+    return *owned_.back();
+}
+
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
-    owned_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
-    SceneObject& o = *owned_.back();
+    SceneObject& o = own(std::make_unique<SceneObject>(*this, std::move(name)));
     o.parent_ = parent;
     if (parent) {
         o.isTemplate_ = parent->isTemplate_;
@@ -82,8 +87,7 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Scene::createTemplate(std::string name) {
-    owned_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
-    SceneObject& o = *owned_.back();
+    SceneObject& o = own(std::make_unique<SceneObject>(*this, std::move(name)));
     o.isTemplate_ = true;
     templates_.push_back(&o);
     return o;
@@ -212,8 +216,10 @@ void Scene::remove(SceneObject& object, float delay) {
 void Scene::onComponentAdded(Component& component) {
     RefNamer namer;
     component.reflect(namer);
-    if (auto* b = dynamic_cast<Behaviour*>(&component); b && !component.object().isTemplate())
+    if (auto* b = dynamic_cast<Behaviour*>(&component); b && !component.object().isTemplate()) {
+        b->updateSlot_ = behaviours_.size();
         behaviours_.push_back(b);
+    }
 }
 
 void Scene::onBehaviourLive(Behaviour& behaviour) {
@@ -292,11 +298,13 @@ void Scene::runUpdates(bool late) {
     }
 }
 
+// Roots go last first, so that taking each out of its list is cheap.
 void Scene::processRemovals(bool all) {
     if (all) {
-        for (SceneObject* r : std::vector<SceneObject*>(roots_))
+        pendingStarts_.clear(); // every one of them is about to go
+        for (SceneObject* r : std::vector<SceneObject*>(roots_.rbegin(), roots_.rend()))
             destroyTree(*r);
-        for (SceneObject* t : std::vector<SceneObject*>(templates_))
+        for (SceneObject* t : std::vector<SceneObject*>(templates_.rbegin(), templates_.rend()))
             destroyTree(*t);
     } else {
         std::vector<Removal> due;
@@ -310,28 +318,51 @@ void Scene::processRemovals(bool all) {
             if (SceneObject* o = table_.get(r.id))
                 destroyTree(*o);
     }
+    if (!behaviourHoles_)
+        return;
     std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i]->updateSlot_ = i;
+    behaviourHoles_ = false;
 }
 
 void Scene::destroyTree(SceneObject& object) {
     object.activeSelf_ = false;
     object.refreshActivation();
-    for (SceneObject* child : std::vector<SceneObject*>(object.children_))
-        destroyTree(*child);
     detach(object);
+    freeTree(object);
+}
+
+// Frees an object that is switched off and out of its parent's list, and everything below it.
+// Its children's list goes with it, so they are not taken out of it one by one.
+void Scene::freeTree(SceneObject& object) {
+    for (SceneObject* child : object.children_)
+        freeTree(*child);
     for (auto& c : object.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            sequences_.stopAll(*b);
-            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-            std::erase(pendingStarts_, b);
-        }
-    std::erase_if(owned_, [&](const std::unique_ptr<SceneObject>& o) { return o.get() == &object; });
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            forget(*b);
+    const size_t slot = object.ownedSlot_;
+    std::swap(owned_[slot], owned_.back());
+    owned_[slot]->ownedSlot_ = slot;
+    owned_.pop_back();
+}
+
+void Scene::forget(Behaviour& behaviour) {
+    sequences_.stopAll(behaviour);
+    if (behaviour.updateSlot_ != Behaviour::kNotListed) {
+        behaviours_[behaviour.updateSlot_] = nullptr;
+        behaviour.updateSlot_ = Behaviour::kNotListed;
+        behaviourHoles_ = true;
+    }
+    if (!behaviour.started_) // only behaviours not yet started wait in that list
+        std::erase(pendingStarts_, &behaviour);
 }
 
 void Scene::detach(SceneObject& object) {
     auto& list = object.parent_ ? object.parent_->children_
                                 : (object.isTemplate_ ? templates_ : roots_);
-    std::erase(list, &object);
+    if (auto it = std::find(list.rbegin(), list.rend(), &object); it != list.rend())
+        list.erase(std::next(it).base());
     object.parent_ = nullptr;
 }
 

@@ -129,7 +129,10 @@ private:
     void runUpdates(bool late);
     void runFixedSteps();
     void processRemovals(bool all);
+    SceneObject& own(std::unique_ptr<SceneObject> object);
     void destroyTree(SceneObject& object);
+    void freeTree(SceneObject& object);
+    void forget(Behaviour& behaviour);
     void detach(SceneObject& object);
 
     Engine& engine_;
@@ -142,6 +145,7 @@ private:
     std::vector<SceneObject*> roots_;
     std::vector<SceneObject*> templates_;
     std::vector<Behaviour*> behaviours_;
+    bool behaviourHoles_ = false;
     std::vector<Behaviour*> pendingStarts_;
     struct Removal {
         ObjectId id;

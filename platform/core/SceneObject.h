@@ -119,6 +119,7 @@ private:
 
     Scene& scene_;
     ObjectId id_;
+    size_t ownedSlot_ = 0; // index in the scene's list of owned objects
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -209,6 +209,28 @@ TEST_F(SceneTest, RemovalHappensAtTheEndOfTheFrameOrAfterADelay) {
     EXPECT_FALSE(laterRef.isSet());
 }
 
+TEST_F(SceneTest, RemovalsOverSeveralFramesLeaveTheOthersUpdatingInOrder) {
+    Trace trace;
+    std::vector<SceneObject*> objects;
+    SceneObject& house = scene.createObject("house");
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        objects.push_back(&scene.createObject(label, label[0] < 'd' ? nullptr : &house));
+        Recorder& r = objects.back()->add<Recorder>();
+        r.trace = &trace;
+        r.label = label;
+    }
+    scene.remove(*objects[1]);
+    scene.remove(*objects[3]);
+    t.frames(1);
+    scene.remove(*objects[0]);
+    t.frames(1);
+    trace.clear();
+    t.frames(1);
+    EXPECT_EQ(trace, (Trace{"c.update", "e.update", "c.late", "e.late"}));
+    EXPECT_EQ(scene.roots().size(), 2u);
+    EXPECT_EQ(house.children(), std::vector<SceneObject*>{objects[4]});
+}
+
 TEST_F(SceneTest, FindReturnsTheFirstActiveObjectByName) {
     SceneObject& off = scene.createObject("Player");
     off.setActive(false);
