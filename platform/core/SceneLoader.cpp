@@ -251,10 +251,18 @@ private:
             fail(instance.path(), {}, "overrides", "must be a JSON object of paths");
             return;
         }
+        // Reading a list field twice would leave the first read's references pointing into
+        // the list's old storage, so each object may be overridden once.
+        std::map<SceneObject*, std::string> seen;
         for (auto& [path, def] : overrides.items()) {
             SceneObject* target = path.empty() || path == "." ? &instance : instance.findChild(path);
             if (!target || !def.is_object()) {
                 fail(instance.path(), {}, "overrides", "no child \"" + path + "\" in the template");
+                continue;
+            }
+            if (auto [it, fresh] = seen.try_emplace(target, path); !fresh) {
+                fail(instance.path(), {}, "overrides",
+                     "\"" + path + "\" names the same object as \"" + it->second + "\"");
                 continue;
             }
             for (auto& [key, value] : def.items())

@@ -165,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "DoorScript", "fields": {"route": [{"wiat": 1}]}}]}]})",
                 "DoorScript.route: element 0: unknown field \"wiat\""},
         BadCase{R"({"objets": []})", "unknown key \"objets\""},
+        BadCase{R"({"templates": {"Door": {"name": "Door", "components": [{"type": "DoorScript"}]}},
+                    "objects": [{"name": "P"}, {"template": "Door", "overrides": {
+                      "": {"fields": {"DoorScript": {"extras": ["P"]}}},
+                      ".": {"fields": {"DoorScript": {"extras": ["P", "P", "P"]}}}}}]})",
+                "object 'Door', field 'overrides': \".\" names the same object as \"\""},
         BadCase{R"({"objects": [42]})", "an object must be a JSON object"},
         BadCase{R"({"objects": [{"name": "A", "children": [{"name": 5}]}]})",
                 "object 'A/?': an object needs a \"name\" string"},
