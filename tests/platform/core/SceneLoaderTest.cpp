@@ -122,6 +122,34 @@ TEST_F(SceneLoaderTest, BuildsObjectsTemplatesOverridesAndReferences) {
     EXPECT_FLOAT_EQ(d1->findChild("Leaf")->get<Hinge>()->speed, 2) << "overrides touch one instance";
 }
 
+TEST_F(SceneLoaderTest, TemplatesInsideTemplatesKeepTheirOverridesAndReferences) {
+    auto scene = load(R"({
+      "templates": {
+        "Door": {"name": "Door", "components": [{"type": "DoorScript", "fields": {"leaf": "./Leaf"}}],
+                 "children": [{"name": "Leaf", "components": [{"type": "Hinge"}]}]},
+        "Room": {"name": "Room",
+                 "components": [{"type": "DoorScript", "fields": {"leaf": "./Door/Leaf",
+                                 "hinge": "./Door/Leaf:Hinge", "extras": ["@Door", "@Door/Leaf"]}}],
+                 "children": [{"template": "Door", "overrides": {"Leaf": {"fields": {"Hinge": {"speed": 5}}}}}]}
+      },
+      "objects": [{"template": "Room", "name": "Room1",
+                   "overrides": {"Door/Leaf": {"fields": {"Hinge": {"speed": 7}}}}},
+                  {"template": "Room", "name": "Room2"}]
+    })");
+    ASSERT_TRUE(scene) << firstError();
+    SceneObject* leaf1 = scene->findPath("Room1/Door/Leaf");
+    SceneObject* leaf2 = scene->findPath("Room2/Door/Leaf");
+    ASSERT_TRUE(leaf1 && leaf2);
+    EXPECT_FLOAT_EQ(leaf1->get<Hinge>()->speed, 7);
+    EXPECT_FLOAT_EQ(leaf2->get<Hinge>()->speed, 5) << "the inner override holds in every copy";
+    const DoorScript& room = *scene->findPath("Room1")->get<DoorScript>();
+    EXPECT_EQ(room.leaf.get(), leaf1);
+    EXPECT_EQ(room.hinge.get(), leaf1->get<Hinge>());
+    EXPECT_EQ(scene->findPath("Room1/Door")->get<DoorScript>()->leaf.get(), leaf1);
+    EXPECT_EQ(room.extras[0].get(), scene->findTemplate("Door")) << "references into templates stay";
+    EXPECT_EQ(room.extras[1].get(), scene->findTemplate("Door")->findChild("Leaf"));
+}
+
 TEST_F(SceneLoaderTest, ListsUnsetReferencesPerBehaviour) {
     auto scene = load(kHouse);
     ASSERT_TRUE(scene) << firstError();
