@@ -287,15 +287,22 @@ void Scene::runStarts() {
 
 void Scene::runUpdates(bool late) {
     const size_t count = behaviours_.size(); // those added now begin next frame
-    for (size_t i : order(count)) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->started_ || !b->isActiveAndEnabled())
-            continue;
-        if (late)
-            guarded(*b, "lateUpdate", [b] { b->lateUpdate(); });
-        else
-            guarded(*b, "update", [b] { b->update(); });
+    if (shuffle_) {
+        for (size_t i : order(count))
+            runUpdate(behaviours_[i], late);
+    } else {
+        for (size_t i = 0; i < count; ++i) // no index list to build every frame
+            runUpdate(behaviours_[i], late);
     }
+}
+
+void Scene::runUpdate(Behaviour* b, bool late) {
+    if (!b || !b->started_ || !b->isActiveAndEnabled())
+        return;
+    if (late)
+        guarded(*b, "lateUpdate", [b] { b->lateUpdate(); });
+    else
+        guarded(*b, "update", [b] { b->update(); });
 }
 
 // Roots go last first, so that taking each out of its list is cheap.

@@ -127,6 +127,7 @@ private:
     std::vector<size_t> order(size_t count);
     void runStarts();
     void runUpdates(bool late);
+    void runUpdate(Behaviour* behaviour, bool late);
     void runFixedSteps();
     void processRemovals(bool all);
     SceneObject& own(std::unique_ptr<SceneObject> object);
