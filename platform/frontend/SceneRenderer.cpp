@@ -26,12 +26,12 @@ float fogMode(const Fog& fog) {
     return fog.mode == "linear" ? 2.f : 1.f;
 }
 
-struct LightSlot {
+struct Slot {
     Vec4 pos, dir, color;
     float score;
 };
 
-LightSlot slotFor(const Light& light, Vec3 eye) {
+Slot slotFor(const Light& light, Vec3 eye) {
     const SceneObject& o = light.object();
     const Vec3 c = rgb(light.color) * std::max(light.intensity, 0.f);
     const float range = std::max(light.range, 0.01f);
@@ -66,9 +66,6 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     const Color clear = camera->clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera->drawSky)
-        drawSky(world);
-
     collect(world, *camera);
     glUseProgram(shapes_.id());
     setFrameUniforms(world, *camera);
@@ -76,12 +73,16 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     for (const Item& item : opaque_)
-        drawShape(*item.renderer);
+        drawShape(item);
+    // The sky after the opaque shapes: only the pixels they left uncovered are shaded.
+    if (camera->drawSky)
+        drawSky(world);
+    glUseProgram(shapes_.id());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Item& item : blended_)
-        drawShape(*item.renderer);
+        drawShape(item);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     drawn_ = static_cast<int>(opaque_.size() + blended_.size());
@@ -98,7 +99,7 @@ void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
         const Bounds box = r->worldBounds();
         if (!frustum.intersects(box))
             continue;
-        const Item item{r, glm::length(box.center() - eye)};
+        const Item item{r, box, glm::length(box.center() - eye)};
         (r->color.a < 1.f ? blended_ : opaque_).push_back(item);
     }
     // Front to back saves fill on opaque shapes; back to front is needed for blending.
@@ -116,11 +117,13 @@ void SceneRenderer::drawSky(const RenderWorld& world) {
     const Fog& fog = world.fog();
     glUniform4f(sky_.uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
     glUniform3fv(sky_.uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void SceneRenderer::setFrameUniforms(const RenderWorld& world, const Camera& camera) {
@@ -130,32 +133,47 @@ void SceneRenderer::setFrameUniforms(const RenderWorld& world, const Camera& cam
     const Fog& fog = world.fog();
     glUniform4f(shapes_.uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
     glUniform3fv(shapes_.uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));
-    setLights(world, camera);
+    chooseLights(world, camera);
 }
 
-void SceneRenderer::setLights(const RenderWorld& world, const Camera& camera) {
+void SceneRenderer::chooseLights(const RenderWorld& world, const Camera& camera) {
     const Vec3 eye = camera.object().position();
-    std::vector<LightSlot> slots;
-    for (const Light* light : world.lights())
-        slots.push_back(slotFor(*light, eye));
-    std::sort(slots.begin(), slots.end(), [](auto& a, auto& b) { return a.score < b.score; });
-    slots.resize(std::min<size_t>(slots.size(), shaders::kMaxLights - 1));
-    slots.insert(slots.begin(), LightSlot{Vec4(eye + camera.object().up() * 0.15f, 0), Vec4(0),
-                                          Vec4(viewLight_.color, viewLight_.range), 0});
-    Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], color[shaders::kMaxLights];
-    for (size_t i = 0; i < slots.size(); ++i) {
-        pos[i] = slots[i].pos;
-        dir[i] = slots[i].dir;
-        color[i] = slots[i].color;
+    frameLights_.clear();
+    for (const Light* light : world.lights()) {
+        const Slot slot = slotFor(*light, eye);
+        frameLights_.push_back({slot.pos, slot.dir, slot.color, slot.score});
     }
-    const auto n = static_cast<GLsizei>(slots.size());
+    std::sort(frameLights_.begin(), frameLights_.end(), [](auto& a, auto& b) { return a.score < b.score; });
+    frameLights_.resize(std::min<size_t>(frameLights_.size(), shaders::kMaxLights - 1));
+    frameLights_.insert(frameLights_.begin(), LightSlot{Vec4(eye + camera.object().up() * 0.15f, 0), Vec4(0),
+                                                        Vec4(viewLight_.color, viewLight_.range), 0});
+}
+
+// Only the lights that reach the shape's box go to the shader: most shapes see two or three.
+void SceneRenderer::uploadLightsFor(const Bounds& box) {
+    Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], color[shaders::kMaxLights];
+    GLsizei n = 0;
+    for (const LightSlot& light : frameLights_) {
+        const bool directional = light.pos.w > 1.5f;
+        const Vec3 p(light.pos);
+        if (!directional && glm::length(glm::clamp(p, box.min, box.max) - p) > light.color.a)
+            continue;
+        pos[n] = light.pos;
+        dir[n] = light.dir;
+        color[n] = light.color;
+        ++n;
+    }
     glUniform1i(shapes_.uniform("uLightCount"), n);
+    if (n == 0)
+        return;
     glUniform4fv(shapes_.uniform("uLightPos"), n, glm::value_ptr(pos[0]));
     glUniform4fv(shapes_.uniform("uLightDir"), n, glm::value_ptr(dir[0]));
     glUniform4fv(shapes_.uniform("uLightColor"), n, glm::value_ptr(color[0]));
 }
 
-void SceneRenderer::drawShape(const MeshRenderer& r) {
+void SceneRenderer::drawShape(const Item& item) {
+    const MeshRenderer& r = *item.renderer;
+    uploadLightsFor(item.box);
     const Color c = r.color;
     glUniform4f(shapes_.uniform("uColor"), c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
     glUniform1f(shapes_.uniform("uEmission"), std::max(r.emission, 0.f));

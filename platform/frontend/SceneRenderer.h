@@ -5,6 +5,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/frontend/GlProgram.h"
 #include "platform/frontend/ShapeMeshes.h"
+#include "platform/render/Bounds.h"
 
 #include <vector>
 
@@ -43,12 +44,18 @@ class SceneRenderer {
   private:
     struct Item {
         const MeshRenderer* renderer;
+        Bounds box;
         float distance;
     };
+    struct LightSlot {
+        Vec4 pos, dir, color; // as the shape shader's uniforms
+        float score;          // lower is chosen first
+    };
     void drawSky(const RenderWorld& world);
-    void setLights(const RenderWorld& world, const Camera& camera);
+    void chooseLights(const RenderWorld& world, const Camera& camera);
+    void uploadLightsFor(const Bounds& box);
     void setFrameUniforms(const RenderWorld& world, const Camera& camera);
-    void drawShape(const MeshRenderer& renderer);
+    void drawShape(const Item& item);
     void drawPart(ShapeMeshes::Kind kind, const Mat4& model);
     void collect(const RenderWorld& world, const Camera& camera);
 
@@ -61,6 +68,7 @@ class SceneRenderer {
     ViewLight viewLight_;
     std::vector<Item> opaque_;
     std::vector<Item> blended_;
+    std::vector<LightSlot> frameLights_;
     int drawn_ = 0;
     float aspect_ = 1;
 };
