@@ -25,15 +25,15 @@ void SequenceRunner::step(size_t index, double gameTime, double realTime, uint64
     h.resume();
     Entry& e = entries_[index];
     e.executing = false;
-    if (!e.handle) { // stopped while it ran
-        h.destroy();
-        return;
-    }
-    if (h.done()) {
-        std::exception_ptr error = h.promise().error;
+    const bool stopped = !e.handle; // stopped while it ran: already counted out
+    if (stopped || h.done()) {
+        std::exception_ptr error = h.done() ? h.promise().error : nullptr;
         Behaviour& owner = *e.owner;
         const char* name = e.name;
-        finish(e);
+        if (stopped)
+            h.destroy();
+        else
+            finish(e);
         if (error && onError_)
             onError_(owner, name, error);
         else if (error)

@@ -31,6 +31,11 @@ struct Steps : Behaviour {
         co_await wait(0.5f);
         trace.push_back("q2");
     }
+    Sequence leaver() {
+        stopSequence("leaver");
+        target->setName("renamed");
+        co_return;
+    }
     Sequence menu() {
         co_await waitUnscaled(1);
         trace.push_back("menu");
@@ -41,6 +46,7 @@ struct Steps : Behaviour {
         r.sequence("touch", &Steps::touch);
         r.sequence("quitter", &Steps::quitter);
         r.sequence("menu", &Steps::menu);
+        r.sequence("leaver", &Steps::leaver);
     }
 };
 
@@ -147,6 +153,12 @@ TEST_F(SequenceTest, AMissingReferenceEndsTheSequenceAndIsLoggedOnce) {
     EXPECT_EQ(steps->trace, (Trace{"touch0", "touch0"}));
     EXPECT_EQ(running("touch"), 0u);
     EXPECT_EQ(t.logged("Steps on 'holder': reference 'target' is not set (in touch)"), 1);
+}
+
+TEST_F(SequenceTest, AMissingReferenceAfterASequenceStoppedItselfIsStillLogged) {
+    steps->startSequence("leaver");
+    EXPECT_EQ(running("leaver"), 0u);
+    EXPECT_EQ(t.logged("Steps on 'holder': reference 'target' is not set (in leaver)"), 1);
 }
 
 TEST_F(SequenceTest, ASequenceMayStopItself) {
