@@ -117,7 +117,9 @@ DebugOverlay::~DebugOverlay() {
 }
 
 bool DebugOverlay::handle(const SDL_Event& event) {
-    if (!visible_)
+    // Fingers never reach ImGui: its SDL back end loses track of touches after the first tap.
+    const bool finger = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+    if (!visible_ || finger)
         return false;
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
