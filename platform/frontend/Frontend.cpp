@@ -33,7 +33,6 @@ struct Frontend::Impl {
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<DebugLines> lines;
     std::unique_ptr<DebugOverlay> overlay;
-    Scene* lastScene = nullptr;
     std::chrono::steady_clock::time_point last{};
     bool started = false;
     bool audioWasPaused = false;
@@ -127,10 +126,6 @@ bool Frontend::frame(float seconds, Image* capture) {
     if (!s || !inputSystem)
         return false;
     Input& input = inputSystem->input();
-    if (s != m.lastScene) {
-        m.pump->releaseAll(input); // presses on the old scene's controls end with it
-        m.lastScene = s;
-    }
     m.pumpEvents(*s, input);
     int width, height;
     m.window.drawableSize(width, height);
@@ -139,6 +134,10 @@ bool Frontend::frame(float seconds, Image* capture) {
     if (m.running()) {
         m.pump->update(*s, input, dt);
         m.engine.frame(dt);
+        // A scene loaded at the end of that frame has run none of its own yet: presses on the
+        // old scene's controls end with it.
+        if (Scene* now = m.engine.scene(); now && (now != s || now->time().frameCount == 0))
+            m.pump->releaseAll(input);
     } else {
         SDL_WaitEventTimeout(nullptr, 100); // in the background, as a phone app would be
     }
