@@ -38,7 +38,7 @@ namespace {
 
 const std::set<std::string> kObjectKeys = {"name",   "tag",      "layer",      "active",
                                            "position", "rotation", "scale",      "components",
-                                           "children", "template", "overrides"};
+                                           "children"};
 const std::set<std::string> kOverrideKeys = {"name",     "tag",   "layer", "active",
                                              "position", "rotation", "scale", "fields"};
 const std::set<std::string> kInstanceKeys = {"name",     "tag",      "layer", "active",  "position",
@@ -154,9 +154,14 @@ private:
     }
 
     void fillObject(const json& def, SceneObject& o, SceneObject* context) {
-        for (auto& [key, value] : def.items())
-            if (!kObjectKeys.contains(key))
+        for (auto& [key, value] : def.items()) {
+            if (key == "template")
+                fail(o.path(), {}, key, "a template cannot be a copy of another; nest the copy");
+            else if (key == "overrides")
+                fail(o.path(), {}, key, "only a template instance takes overrides");
+            else if (!kObjectKeys.contains(key))
                 fail(o.path(), {}, key, "unknown object key");
+        }
         applyProperties(def, o);
         if (def.contains("components"))
             for (const json& c : def["components"])

@@ -207,6 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "B": {"name": "B", "children": [{"template": "A"}]}}})",
                 "object '@A': template uses itself"},
         BadCase{R"({"templates": {"Box": 5}})", "object '@Box': a template must be a JSON object"},
+        BadCase{R"({"templates": {"Box": {"name": "Box"}, "Big": {"name": "Big", "template": "Box"}}})",
+                "object 'Big', field 'template': a template cannot be a copy of another"},
+        BadCase{R"({"objects": [{"name": "A", "overrides": {".": {"active": false}}}]})",
+                "object 'A', field 'overrides': only a template instance takes overrides"},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "enabled": "no"}]}]})",
                 "object 'A', Hinge.enabled: expected true or false"}));
 
