@@ -16,7 +16,8 @@ template <class T> bool parseNumber(std::string_view text, T& out) {
 
 bool parseSide(std::string_view flag, const char* v, int& out, std::string& error) {
     if (!parseNumber(std::string_view(v), out) || out < 1 || out > kMaxWindowSide) {
-        error = std::string(flag) + " needs a whole number of pixels from 1 to 16384, not \"" + v + "\"";
+        error = std::string(flag) + " needs a whole number of pixels from 1 to 16384, not \"" + v +
+                "\"";
         return false;
     }
     return true;
@@ -56,9 +57,9 @@ bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::stri
 }
 
 bool takesValue(std::string_view flag) {
-    return flag == "--scene" || flag == "--settings" || flag == "--log" || flag == "--check-scene" ||
-           flag == "--screenshot" || flag == "--frames" || flag == "--seed" || flag == "--width" ||
-           flag == "--height";
+    return flag == "--scene" || flag == "--settings" || flag == "--log" ||
+           flag == "--check-scene" || flag == "--screenshot" || flag == "--frames" ||
+           flag == "--seed" || flag == "--width" || flag == "--height";
 }
 
 bool checkCombination(const CommandLine& cl, std::string& error) {

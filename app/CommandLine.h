@@ -7,17 +7,17 @@
 namespace nl {
 
 struct CommandLine {
-    std::string scene;          // scene file to start; empty: the menu scene (the sandbox until it exists)
-    std::string settingsFile;   // empty: NIGHTLATCH_SETTINGS or the user's config folder
+    std::string scene; // scene file to start; empty: the menu scene (the sandbox until it exists)
+    std::string settingsFile; // empty: NIGHTLATCH_SETTINGS or the user's config folder
     std::string logFile;
     std::string checkScene;     // lint this scene file and exit
     std::string screenshotFile; // write the last of --frames frames here and exit
     uint64_t seed = 0;          // 0: seeded from the clock
     bool headless = false;
     bool fullscreen = false;
-    int width = 1280;           // window size in screen coordinates, 1..16384
+    int width = 1280; // window size in screen coordinates, 1..16384
     int height = 720;
-    int frames = -1;            // frames to run; -1: until quit
+    int frames = -1; // frames to run; -1: until quit
     bool help = false;
 };
 

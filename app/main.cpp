@@ -1,11 +1,11 @@
 // The nightlatch executable: parses the flags, sets up the engine and runs the game loop.
 #include "app/CommandLine.h"
-#include "platform/setup/Services.h"
 #include "game/GameRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/frontend/Frontend.h"
+#include "platform/setup/Services.h"
 
 #include <chrono>
 #include <filesystem>
@@ -72,9 +72,10 @@ int main(int argc, char** argv) {
     config.settingsPath = SettingsStore::resolvePath(cl->settingsFile);
     config.logPath = cl->logFile;
     config.contentDir = NL_CONTENT_DIR;
-    config.seed = cl->seed ? cl->seed
-                           : static_cast<uint64_t>(
-                                 std::chrono::steady_clock::now().time_since_epoch().count());
+    config.seed =
+        cl->seed
+            ? cl->seed
+            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(config);
     Services services;
     installServices(engine, services, cl->headless || !cl->checkScene.empty());

@@ -13,7 +13,8 @@
 
 // Mesa's software renderer and the X libraries keep some allocations until exit by design.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libLLVM\nleak:libgallium\nleak:swrast_dri\nleak:libGLX_mesa\nleak:libX11\nleak:libxcb\n"
+    return "leak:libLLVM\nleak:libgallium\nleak:swrast_dri\nleak:libGLX_mesa\nleak:libX11\nleak:"
+           "libxcb\n"
            "leak:libSDL2\nleak:libdbus\nleak:libfontconfig\n";
 }
 
@@ -24,11 +25,13 @@ struct Sandbox {
         engine.log().setStderrLevel(nl::LogLevel::Error);
         nl::installServices(engine, services, true);
         nl::registerGameBehaviours(engine.registry());
-        loaded = engine.loadSceneFile(std::string(NL_SOURCE_DIR) + "/content/sandbox.json") != nullptr;
+        loaded =
+            engine.loadSceneFile(std::string(NL_SOURCE_DIR) + "/content/sandbox.json") != nullptr;
     }
     static nl::EngineConfig config() {
         nl::EngineConfig c;
-        c.settingsPath = (std::filesystem::temp_directory_path() / "nightlatch-frontend-bench.json").string();
+        c.settingsPath =
+            (std::filesystem::temp_directory_path() / "nightlatch-frontend-bench.json").string();
         return c;
     }
     nl::Engine engine;

@@ -22,8 +22,8 @@ namespace {
 
 // The chasing enemies' flags other parts of the game write; shown for every component that has
 // a `chasing` field.
-constexpr const char* kEnemyFlags[] = {"walking", "chasing", "searching", "goitem", "HidingCheck",
-                                       "chaseSpeed", "detectionDistance"};
+constexpr const char* kEnemyFlags[] = {"walking",     "chasing",    "searching",        "goitem",
+                                       "HidingCheck", "chaseSpeed", "detectionDistance"};
 
 template <class F> void forEachObject(SceneObject& object, F&& fn) {
     fn(object);
@@ -118,7 +118,8 @@ DebugOverlay::~DebugOverlay() {
 
 bool DebugOverlay::handle(const SDL_Event& event) {
     // Fingers never reach ImGui: its SDL back end loses track of touches after the first tap.
-    const bool finger = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+    const bool finger = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
+                        event.type == SDL_FINGERUP;
     if (!visible_ || finger)
         return false;
     ImGui_ImplSDL2_ProcessEvent(&event);
@@ -127,11 +128,14 @@ bool DebugOverlay::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+    case SDL_MOUSEWHEEL:
+        return io.WantCaptureMouse;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
-    default: return false;
+    case SDL_TEXTINPUT:
+        return io.WantCaptureKeyboard;
+    default:
+        return false;
     }
 }
 
@@ -169,11 +173,13 @@ void DebugOverlay::framePanel(Scene& scene, int drawnShapes, size_t uiQuads) {
             worst = std::max(worst, t);
         }
         const float mean = sum / static_cast<float>(frameTimes_.size());
-        ImGui::Text("frame %.2f ms (worst %.2f), %.0f fps", mean, worst, mean > 0 ? 1000.f / mean : 0.f);
+        ImGui::Text("frame %.2f ms (worst %.2f), %.0f fps", mean, worst,
+                    mean > 0 ? 1000.f / mean : 0.f);
         ImGui::PlotLines("##ms", frameTimes_.data(), static_cast<int>(frameTimes_.size()),
                          static_cast<int>(frameIndex_), nullptr, 0.f, 50.f, ImVec2(300, 50));
         const Time& t = scene.time();
-        ImGui::Text("scene %s, game time %.1f s, time scale %.2f", scene.name().c_str(), t.time, t.timeScale);
+        ImGui::Text("scene %s, game time %.1f s, time scale %.2f", scene.name().c_str(), t.time,
+                    t.timeScale);
         ImGui::Text("shapes drawn %d, interface quads %zu", drawnShapes, uiQuads);
     }
     ImGui::End();
@@ -192,7 +198,8 @@ void DebugOverlay::objectNode(SceneObject& object) {
         if (ImGui::Checkbox("active", &active))
             object.setActive(active);
         const Vec3 p = object.position();
-        ImGui::Text("tag %s, layer %d, at (%.2f, %.2f, %.2f)", object.tag().c_str(), object.layer(), p.x, p.y, p.z);
+        ImGui::Text("tag %s, layer %d, at (%.2f, %.2f, %.2f)", object.tag().c_str(), object.layer(),
+                    p.x, p.y, p.z);
         for (auto& component : object.components()) {
             ImGui::PushID(component.get());
             if (ImGui::TreeNode(component->className().c_str())) {
@@ -253,8 +260,10 @@ std::vector<Vec3> sampleNavMesh(Scene& scene, const NavMeshSystem& nav) {
     size_t samples = 0;
     for (float y = all.min.y + 0.5f; y <= all.max.y && samples < kMaxSamples; y += 2.5f)
         for (float x = all.min.x; x <= all.max.x && samples < kMaxSamples; x += kStep)
-            for (float z = all.min.z; z <= all.max.z && samples < kMaxSamples; z += kStep, ++samples)
-                if (auto p = nav.samplePosition(Vec3(x, y, z), 1.3f); p && glm::length(Vec2(p->x - x, p->z - z)) < kStep * 0.5f)
+            for (float z = all.min.z; z <= all.max.z && samples < kMaxSamples;
+                 z += kStep, ++samples)
+                if (auto p = nav.samplePosition(Vec3(x, y, z), 1.3f);
+                    p && glm::length(Vec2(p->x - x, p->z - z)) < kStep * 0.5f)
                     points.push_back(*p);
     return points;
 }
@@ -287,13 +296,16 @@ void DebugOverlay::addWorldLines(Scene& scene, DebugLines& lines) {
         if (auto* agent = dynamic_cast<NavAgent*>(&c); agent && nav && agent->hasPath()) {
             const std::vector<Vec3> path = nav->findPath(o.position(), agent->destination());
             for (size_t i = 1; i < path.size(); ++i)
-                lines.line(path[i - 1] + Vec3(0, 0.05f, 0), path[i] + Vec3(0, 0.05f, 0), {0.2f, 0.9f, 0.4f, 1});
+                lines.line(path[i - 1] + Vec3(0, 0.05f, 0), path[i] + Vec3(0, 0.05f, 0),
+                           {0.2f, 0.9f, 0.4f, 1});
         }
         const FieldTable table(c);
         if (const FieldRef* chasing = table.find("chasing"); chasing && player) {
-            const bool* on = std::get_if<bool*>(&chasing->ptr) ? *std::get_if<bool*>(&chasing->ptr) : nullptr;
+            const bool* on =
+                std::get_if<bool*>(&chasing->ptr) ? *std::get_if<bool*>(&chasing->ptr) : nullptr;
             const Color colour = on && *on ? Color{1, 0.2f, 0.2f, 1} : Color{1, 0.85f, 0.2f, 0.8f};
-            lines.line(o.position() + Vec3(0, 1.5f, 0), player->position() + Vec3(0, 1.5f, 0), colour);
+            lines.line(o.position() + Vec3(0, 1.5f, 0), player->position() + Vec3(0, 1.5f, 0),
+                       colour);
         }
     });
     for (SceneObject* root : scene.roots())

@@ -52,7 +52,7 @@ class DebugOverlay {
     bool visible_ = false;
     std::vector<Vec3> navPoints_; // sampled walkable points of the navigation mesh
     const Scene* navScene_ = nullptr;
-    int navAge_ = 0;              // frames since the points were sampled
+    int navAge_ = 0; // frames since the points were sampled
     std::array<float, 120> frameTimes_{};
     size_t frameIndex_ = 0;
 };

@@ -60,19 +60,26 @@ const std::vector<std::string>& DesktopControls::lookAreaNames() {
 
 const std::vector<std::string>& DesktopControls::buttonNames(Action action) {
     // Each entry is a button's own name or a group whose live buttons it offers.
-    static const std::vector<std::string> use{"HandButtons", "DoorsButtons", "PuzzleButtons", "UseButtons"};
+    static const std::vector<std::string> use{"HandButtons", "DoorsButtons", "PuzzleButtons",
+                                              "UseButtons"};
     static const std::vector<std::string> drop{"DropButtons"};
     static const std::vector<std::string> hide{"HideButtons", "HideButton", "StopHideButton"};
     static const std::vector<std::string> posture{"CrouchButton", "StandButton"};
     static const std::vector<std::string> shoot{"ShootButton", "FireButton"};
     static const std::vector<std::string> pause{"SettingsButton", "PauseButton", "ResumeButton"};
     switch (action) {
-    case Action::Use: return use;
-    case Action::Drop: return drop;
-    case Action::Hide: return hide;
-    case Action::Posture: return posture;
-    case Action::Shoot: return shoot;
-    case Action::Pause: break;
+    case Action::Use:
+        return use;
+    case Action::Drop:
+        return drop;
+    case Action::Hide:
+        return hide;
+    case Action::Posture:
+        return posture;
+    case Action::Shoot:
+        return shoot;
+    case Action::Pause:
+        break;
     }
     return pause;
 }
@@ -93,7 +100,9 @@ UiButton* DesktopControls::findButton(Scene& scene, Action action) {
     const std::vector<std::string>& names = buttonNames(action);
     UiButton* button = nullptr;
     for (SceneObject* root : scene.roots()) {
-        auto match = [&](SceneObject& o) { return named(o, names) && (button = usableButtonIn(o)); };
+        auto match = [&](SceneObject& o) {
+            return named(o, names) && (button = usableButtonIn(o));
+        };
         if (findActive(*root, match))
             return button;
     }

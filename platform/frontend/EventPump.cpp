@@ -14,57 +14,96 @@ namespace {
 
 std::optional<Key> engineKey(SDL_Keycode k) {
     switch (k) {
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_RSHIFT: return Key::RightShift;
-    case SDLK_LCTRL: return Key::LeftControl;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_RETURN: return Key::Return;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_w: return Key::W;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
-    default: return std::nullopt;
+    case SDLK_LSHIFT:
+        return Key::LeftShift;
+    case SDLK_RSHIFT:
+        return Key::RightShift;
+    case SDLK_LCTRL:
+        return Key::LeftControl;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_RETURN:
+        return Key::Return;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_w:
+        return Key::W;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_d:
+        return Key::D;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<Action> keyAction(SDL_Keycode k) {
     switch (k) {
-    case SDLK_e: return Action::Use;
-    case SDLK_q: return Action::Drop;
-    case SDLK_SPACE: return Action::Hide;
-    case SDLK_c: return Action::Posture;
-    case SDLK_f: return Action::Shoot;
-    case SDLK_ESCAPE: return Action::Pause;
-    default: return std::nullopt;
+    case SDLK_e:
+        return Action::Use;
+    case SDLK_q:
+        return Action::Drop;
+    case SDLK_SPACE:
+        return Action::Hide;
+    case SDLK_c:
+        return Action::Posture;
+    case SDLK_f:
+        return Action::Shoot;
+    case SDLK_ESCAPE:
+        return Action::Pause;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<Action> padAction(Uint8 button) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return Action::Use;
-    case SDL_CONTROLLER_BUTTON_B: return Action::Drop;
-    case SDL_CONTROLLER_BUTTON_X: return Action::Posture;
-    case SDL_CONTROLLER_BUTTON_Y: return Action::Hide;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Action::Shoot;
-    case SDL_CONTROLLER_BUTTON_START: return Action::Pause;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+        return Action::Use;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Action::Drop;
+    case SDL_CONTROLLER_BUTTON_X:
+        return Action::Posture;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return Action::Hide;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return Action::Shoot;
+    case SDL_CONTROLLER_BUTTON_START:
+        return Action::Pause;
+    default:
+        return std::nullopt;
     }
 }
 
 // Index into the held movement keys (up, down, left, right), or -1.
 int moveKey(SDL_Keycode k) {
     switch (k) {
-    case SDLK_w: case SDLK_UP: return 0;
-    case SDLK_s: case SDLK_DOWN: return 1;
-    case SDLK_a: case SDLK_LEFT: return 2;
-    case SDLK_d: case SDLK_RIGHT: return 3;
-    default: return -1;
+    case SDLK_w:
+    case SDLK_UP:
+        return 0;
+    case SDLK_s:
+    case SDLK_DOWN:
+        return 1;
+    case SDLK_a:
+    case SDLK_LEFT:
+        return 2;
+    case SDLK_d:
+    case SDLK_RIGHT:
+        return 3;
+    default:
+        return -1;
     }
 }
 
@@ -98,21 +137,34 @@ Vec2 EventPump::toPixels(int x, int y) const {
 
 void EventPump::handle(const SDL_Event& e, Scene& scene, Input& input) {
     switch (e.type) {
-    case SDL_QUIT: quit_ = true; break;
-    case SDL_WINDOWEVENT: window(e); break;
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        window(e);
+        break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: key(e, scene, input); break;
+    case SDL_KEYUP:
+        key(e, scene, input);
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: finger(e, input); break;
+    case SDL_FINGERUP:
+        finger(e, input);
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: mouse(e, scene, input); break;
+    case SDL_MOUSEMOTION:
+        mouse(e, scene, input);
+        break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERAXISMOTION: gamepad(e, scene, input); break;
-    default: break;
+    case SDL_CONTROLLERAXISMOTION:
+        gamepad(e, scene, input);
+        break;
+    default:
+        break;
     }
 }
 
@@ -146,7 +198,8 @@ void EventPump::key(const SDL_Event& e, Scene& scene, Input& input) {
 void EventPump::finger(const SDL_Event& e, Input& input) {
     int dw, dh;
     window_.drawableSize(dw, dh);
-    const Vec2 p(e.tfinger.x * static_cast<float>(dw), (1.f - e.tfinger.y) * static_cast<float>(dh));
+    const Vec2 p(e.tfinger.x * static_cast<float>(dw),
+                 (1.f - e.tfinger.y) * static_cast<float>(dh));
     const int64_t device = e.tfinger.fingerId;
     if (e.type == SDL_FINGERDOWN) {
         fingers_[device] = p;
@@ -167,7 +220,9 @@ void EventPump::mouse(const SDL_Event& e, Scene& scene, Input& input) {
         return; // touches are handled as fingers
     if (e.type == SDL_MOUSEMOTION) {
         if (controls_.wantsCapture()) {
-            controls_.look(Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)) * kMouseLookScale);
+            controls_.look(
+                Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)) *
+                kMouseLookScale);
             return;
         }
         const Vec2 p = toPixels(e.motion.x, e.motion.y);
@@ -200,11 +255,20 @@ void EventPump::gamepad(const SDL_Event& e, Scene& scene, Input& input) {
     } else {
         const float v = deadZone(static_cast<float>(e.caxis.value) / 32767.f);
         switch (e.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: leftStick_.x = v; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -v; break;
-        case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = v; break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -v; break;
-        default: break;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            leftStick_.x = v;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            leftStick_.y = -v;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            rightStick_.x = v;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            rightStick_.y = -v;
+            break;
+        default:
+            break;
         }
     }
 }

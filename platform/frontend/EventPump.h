@@ -62,7 +62,7 @@ class EventPump {
     DesktopControls controls_;
     std::map<int64_t, Vec2> fingers_; // device finger id -> last position, pixels
     std::map<int, _SDL_GameController*> pads_;
-    std::array<bool, 4> moveKeys_{};  // up, down, left, right
+    std::array<bool, 4> moveKeys_{}; // up, down, left, right
     Vec2 leftStick_{0};
     Vec2 rightStick_{0};
     bool quit_ = false;

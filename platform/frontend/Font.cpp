@@ -46,9 +46,11 @@ Font::~Font() {
 
 bool Font::load(const std::string& file, Log& log) {
     std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+    if (data.empty() ||
+        !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
         log.error("font " + file + " cannot be read; texts are not drawn");
         return false;
     }
@@ -60,14 +62,16 @@ bool Font::load(const std::string& file, Log& log) {
     return true;
 }
 
-std::vector<unsigned char> Font::bake(const std::vector<unsigned char>& data, const std::string& file, Log& log) {
+std::vector<unsigned char> Font::bake(const std::vector<unsigned char>& data,
+                                      const std::string& file, Log& log) {
     std::vector<unsigned char> pixels(kAtlas * kAtlas);
     stbtt_pack_context pack;
     stbtt_PackBegin(&pack, pixels.data(), kAtlas, kAtlas, 0, 1, nullptr);
     stbtt_PackSetOversampling(&pack, 2, 1);
     for (const Range& range : kRanges) {
         std::vector<stbtt_packedchar> chars(static_cast<size_t>(range.count));
-        if (!stbtt_PackFontRange(&pack, data.data(), 0, kBakedPx, range.first, range.count, chars.data()))
+        if (!stbtt_PackFontRange(&pack, data.data(), 0, kBakedPx, range.first, range.count,
+                                 chars.data()))
             log.warning("font atlas full: some characters of " + file + " show as '?'");
         for (int k = 0; k < range.count; ++k) {
             float x = 0, y = 0;
@@ -91,7 +95,8 @@ unsigned Font::upload(const std::vector<unsigned char>& pixels) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlas, kAtlas, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlas, kAtlas, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -100,7 +105,8 @@ unsigned Font::upload(const std::vector<unsigned char>& pixels) {
 }
 
 const Font::Glyph* Font::find(char32_t c) const {
-    auto it = std::lower_bound(glyphs_.begin(), glyphs_.end(), c, [](auto& g, char32_t v) { return g.first < v; });
+    auto it = std::lower_bound(glyphs_.begin(), glyphs_.end(), c,
+                               [](auto& g, char32_t v) { return g.first < v; });
     if (it != glyphs_.end() && it->first == c)
         return &it->second;
     return c == U'?' ? nullptr : find(U'?');
@@ -134,13 +140,16 @@ std::vector<std::string> Font::wrap(std::string_view text, float px, float width
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
-        const std::string_view para = text.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view para =
+            text.substr(start, end == std::string_view::npos ? end : end - start);
         std::string line;
         size_t w = 0;
         while (w < para.size()) {
             size_t next = para.find(' ', w);
-            const std::string_view word = para.substr(w, next == std::string_view::npos ? next : next - w);
-            const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+            const std::string_view word =
+                para.substr(w, next == std::string_view::npos ? next : next - w);
+            const std::string candidate =
+                line.empty() ? std::string(word) : line + " " + std::string(word);
             if (!line.empty() && measure(candidate, px) > width) {
                 lines.push_back(line);
                 line = std::string(word);

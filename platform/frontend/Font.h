@@ -40,12 +40,13 @@ class Font {
 
   private:
     struct Glyph {
-        float x0, y0, x1, y1;      // quad relative to the pen, baked pixels, y down
-        float u0, v0, u1, v1;      // atlas coordinates
-        float advance;             // baked pixels
+        float x0, y0, x1, y1; // quad relative to the pen, baked pixels, y down
+        float u0, v0, u1, v1; // atlas coordinates
+        float advance;        // baked pixels
     };
     const Glyph* find(char32_t c) const;
-    std::vector<unsigned char> bake(const std::vector<unsigned char>& data, const std::string& file, Log& log);
+    std::vector<unsigned char> bake(const std::vector<unsigned char>& data, const std::string& file,
+                                    Log& log);
     static unsigned upload(const std::vector<unsigned char>& pixels);
 
     static constexpr float kBakedPx = 64;

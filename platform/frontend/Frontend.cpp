@@ -45,7 +45,8 @@ struct Frontend::Impl {
     float realSeconds();
 };
 
-Frontend::Frontend(Engine& engine, GraphicsQuality& quality) : impl_(std::make_unique<Impl>(engine, quality)) {}
+Frontend::Frontend(Engine& engine, GraphicsQuality& quality)
+    : impl_(std::make_unique<Impl>(engine, quality)) {}
 
 Frontend::~Frontend() {
     // GL objects go before the context the window owns.
@@ -60,8 +61,8 @@ bool Frontend::open(const FrontendOptions& options, std::string& error) {
     Impl& m = *impl_;
     m.pauseWhenUnfocused = options.pauseWhenUnfocused;
     const int msaa = m.quality.current().msaaSamples;
-    if (!m.window.open("Nightlatch", std::max(options.width, 1), std::max(options.height, 1), options.fullscreen,
-                       msaa, error))
+    if (!m.window.open("Nightlatch", std::max(options.width, 1), std::max(options.height, 1),
+                       options.fullscreen, msaa, error))
         return false;
     Log& log = m.engine.log();
     m.scene = std::make_unique<SceneRenderer>(log);
@@ -170,7 +171,8 @@ int Frontend::run(int frames, const std::string& screenshotFile) {
     Image last;
     for (int i = 0; !fixed || i < frames; ++i) {
         const bool lastFrame = fixed && i == frames - 1;
-        if (!frame(fixed ? 1.f / 60.f : -1.f, lastFrame && !screenshotFile.empty() ? &last : nullptr))
+        if (!frame(fixed ? 1.f / 60.f : -1.f,
+                   lastFrame && !screenshotFile.empty() ? &last : nullptr))
             break;
     }
     if (screenshotFile.empty())
@@ -183,10 +185,16 @@ int Frontend::run(int frames, const std::string& screenshotFile) {
     return 0;
 }
 
-void Frontend::drawableSize(int& width, int& height) const { impl_->window.drawableSize(width, height); }
+void Frontend::drawableSize(int& width, int& height) const {
+    impl_->window.drawableSize(width, height);
+}
 
-bool Frontend::focused() const { return impl_->pump ? impl_->pump->focused() : false; }
+bool Frontend::focused() const {
+    return impl_->pump ? impl_->pump->focused() : false;
+}
 
-int Frontend::drawnShapes() const { return impl_->scene ? impl_->scene->drawnShapes() : 0; }
+int Frontend::drawnShapes() const {
+    return impl_->scene ? impl_->scene->drawnShapes() : 0;
+}
 
 } // namespace nl

@@ -27,7 +27,8 @@ GLuint compile(GLenum stage, const std::string& source, const char* name, Log& l
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        log.error(std::string("shader ") + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        log.error(std::string("shader ") + name +
+                  (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                   " does not compile: " + infoLog(shader, false));
         glDeleteShader(shader);
         return 0;
@@ -76,6 +77,8 @@ bool GlProgram::build(const char* name, const char* vertexBody, const char* frag
     return true;
 }
 
-int GlProgram::uniform(const char* name) const { return id_ ? glGetUniformLocation(id_, name) : -1; }
+int GlProgram::uniform(const char* name) const {
+    return id_ ? glGetUniformLocation(id_, name) : -1;
+}
 
 } // namespace nl

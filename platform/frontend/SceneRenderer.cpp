@@ -18,7 +18,9 @@
 namespace nl {
 namespace {
 
-Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+Vec3 rgb(Color c) {
+    return {c.r, c.g, c.b};
+}
 
 float fogMode(const Fog& fog) {
     if (!fog.enabled)
@@ -40,7 +42,8 @@ Slot slotFor(const Light& light, Vec3 eye) {
     const bool spot = light.type == "spot";
     const float half = glm::radians(std::clamp(light.spotAngle, 1.f, 179.f) * 0.5f);
     const float score = glm::length(o.position() - eye) - range;
-    return {Vec4(o.position(), spot ? 1 : 0), Vec4(o.forward(), std::cos(half)), Vec4(c, range), score};
+    return {Vec4(o.position(), spot ? 1 : 0), Vec4(o.forward(), std::cos(half)), Vec4(c, range),
+            score};
 }
 
 } // namespace
@@ -103,8 +106,10 @@ void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
         (r->color.a < 1.f ? blended_ : opaque_).push_back(item);
     }
     // Front to back saves fill on opaque shapes; back to front is needed for blending.
-    std::sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
-    std::sort(blended_.begin(), blended_.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](auto& a, auto& b) { return a.distance < b.distance; });
+    std::sort(blended_.begin(), blended_.end(),
+              [](auto& a, auto& b) { return a.distance > b.distance; });
 }
 
 void SceneRenderer::drawSky(const RenderWorld& world) {
@@ -143,10 +148,12 @@ void SceneRenderer::chooseLights(const RenderWorld& world, const Camera& camera)
         const Slot slot = slotFor(*light, eye);
         frameLights_.push_back({slot.pos, slot.dir, slot.color, slot.score});
     }
-    std::sort(frameLights_.begin(), frameLights_.end(), [](auto& a, auto& b) { return a.score < b.score; });
+    std::sort(frameLights_.begin(), frameLights_.end(),
+              [](auto& a, auto& b) { return a.score < b.score; });
     frameLights_.resize(std::min<size_t>(frameLights_.size(), shaders::kMaxLights - 1));
-    frameLights_.insert(frameLights_.begin(), LightSlot{Vec4(eye + camera.object().up() * 0.15f, 0), Vec4(0),
-                                                        Vec4(viewLight_.color, viewLight_.range), 0});
+    frameLights_.insert(frameLights_.begin(),
+                        LightSlot{Vec4(eye + camera.object().up() * 0.15f, 0), Vec4(0),
+                                  Vec4(viewLight_.color, viewLight_.range), 0});
 }
 
 // Only the lights that reach the shape's box go to the shader: most shapes see two or three.
@@ -191,7 +198,8 @@ void SceneRenderer::drawShape(const Item& item) {
         drawPart(ShapeMeshes::Cylinder, glm::scale(base, Vec3(s.x, straight, s.z)));
         for (float end : {-0.5f, 0.5f})
             drawPart(ShapeMeshes::Sphere,
-                     glm::scale(glm::translate(base, Vec3(0, end * straight, 0)), Vec3(s.x, 2 * radius, s.z)));
+                     glm::scale(glm::translate(base, Vec3(0, end * straight, 0)),
+                                Vec3(s.x, 2 * radius, s.z)));
     } else {
         drawPart(ShapeMeshes::Box, glm::scale(base, s));
     }

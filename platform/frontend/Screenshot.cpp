@@ -8,7 +8,8 @@ namespace nl {
 uint32_t Image::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return 0;
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     return static_cast<uint32_t>(rgba[i]) << 24 | static_cast<uint32_t>(rgba[i + 1]) << 16 |
            static_cast<uint32_t>(rgba[i + 2]) << 8 | rgba[i + 3];
 }
@@ -32,7 +33,8 @@ bool writePng(const Image& image, const std::string& file) {
     for (size_t i = 3; i < pixels.size(); i += 4)
         pixels[i] = 255;
     stbi_flip_vertically_on_write(1);
-    const int ok = stbi_write_png(file.c_str(), image.width, image.height, 4, pixels.data(), image.width * 4);
+    const int ok =
+        stbi_write_png(file.c_str(), image.width, image.height, 4, pixels.data(), image.width * 4);
     stbi_flip_vertically_on_write(0);
     return ok != 0;
 }

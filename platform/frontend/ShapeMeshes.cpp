@@ -56,7 +56,8 @@ MeshData sphere(int rings, int segments) {
         const float phi = kPi * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
             const float theta = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
-            const Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            const Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi),
+                         std::sin(phi) * std::sin(theta));
             m.add(n * 0.5f, n);
         }
     }
@@ -76,7 +77,8 @@ MeshData cylinder(int segments) {
     const uint16_t bottom = m.add({0, -0.5f, 0}, {0, -1, 0});
     for (int s = 0; s < segments; ++s) {
         auto ring = [&](int k) {
-            const float t = 2 * kPi * static_cast<float>(k % segments) / static_cast<float>(segments);
+            const float t =
+                2 * kPi * static_cast<float>(k % segments) / static_cast<float>(segments);
             return Vec3(std::cos(t), 0, std::sin(t));
         };
         const Vec3 a = ring(s), b = ring(s + 1);
@@ -112,7 +114,8 @@ ShapeMeshes::ShapeMeshes() {
     for (int k = 0; k < KindCount; ++k) {
         glBindVertexArray(vaos_[k]);
         glBindBuffer(GL_ARRAY_BUFFER, buffers_[k * 2]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data[k].vertices.size() * sizeof(float)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data[k].vertices.size() * sizeof(float)),
                      data[k].vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[k * 2 + 1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,

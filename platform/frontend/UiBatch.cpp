@@ -13,7 +13,9 @@ UiBatch::UiBatch(Log& log) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = kFloats * sizeof(float);
-    auto at = [](int floats) { return reinterpret_cast<void*>(static_cast<size_t>(floats) * sizeof(float)); };
+    auto at = [](int floats) {
+        return reinterpret_cast<void*>(static_cast<size_t>(floats) * sizeof(float));
+    };
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, at(0));
     glEnableVertexAttribArray(1);
@@ -47,8 +49,8 @@ void UiBatch::push(Vec2 min, Vec2 size, Vec2 uv0, Vec2 uv1, Color c, Fill fill) 
         // Glyph atlases run top to bottom, screen y runs bottom to top.
         const Vec2 uv(uv0.x + (uv1.x - uv0.x) * k.x, uv1.y + (uv0.y - uv1.y) * k.y);
         const Vec2 local = k * 2.f - 1.f;
-        for (float v : {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a, static_cast<float>(fill), local.x, local.y, 0.f,
-                        size.x, size.y})
+        for (float v : {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a, static_cast<float>(fill), local.x,
+                        local.y, 0.f, size.x, size.y})
             vertices_.push_back(v);
     }
 }

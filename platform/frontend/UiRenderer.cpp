@@ -40,7 +40,9 @@ void collectCanvases(SceneObject& object, std::vector<Canvas*>& out) {
         collectCanvases(*child, out);
 }
 
-Color dimmed(Color c, bool usable) { return usable ? c : Color{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a}; }
+Color dimmed(Color c, bool usable) {
+    return usable ? c : Color{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a};
+}
 
 } // namespace
 
@@ -48,11 +50,14 @@ std::vector<Canvas*> liveCanvases(Scene& scene) {
     std::vector<Canvas*> out;
     for (SceneObject* root : scene.roots())
         collectCanvases(*root, out);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 
-UiRenderer::UiRenderer(Log& log, const std::string& fontFile) : batch_(log) { font_.load(fontFile, log); }
+UiRenderer::UiRenderer(Log& log, const std::string& fontFile) : batch_(log) {
+    font_.load(fontFile, log);
+}
 
 void UiRenderer::draw(Scene& scene, int width, int height) {
     quads_ = 0;
@@ -98,7 +103,8 @@ void UiRenderer::drawText(const SceneObject& object, const UiRect& rect, float s
           text->color, align);
 }
 
-void UiRenderer::label(const std::string& text, Vec2 min, Vec2 size, float px, Color color, int align) {
+void UiRenderer::label(const std::string& text, Vec2 min, Vec2 size, float px, Color color,
+                       int align) {
     const std::vector<std::string> lines = font_.wrap(text, px, size.x);
     const float lineHeight = font_.lineHeight(px);
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
@@ -106,8 +112,11 @@ void UiRenderer::label(const std::string& text, Vec2 min, Vec2 size, float px, C
     float top = min.y + (size.y + blockHeight) * 0.5f;
     for (const std::string& line : lines) {
         const float width = font_.measure(line, px);
-        const float x = align == 0 ? min.x : align == 2 ? min.x + size.x - width : min.x + (size.x - width) * 0.5f;
-        font_.draw(batch_, line, Vec2(x, top - (lineHeight + font_.ascent(px)) * 0.5f - px * 0.1f), px, color);
+        const float x = align == 0   ? min.x
+                        : align == 2 ? min.x + size.x - width
+                                     : min.x + (size.x - width) * 0.5f;
+        font_.draw(batch_, line, Vec2(x, top - (lineHeight + font_.ascent(px)) * 0.5f - px * 0.1f),
+                   px, color);
         top -= lineHeight;
     }
 }
@@ -119,21 +128,24 @@ void UiRenderer::drawControls(const SceneObject& object, const UiRect& rect) {
         const Vec2 trackMin(box.min.x, box.min.y + h * 0.375f);
         batch_.rect(trackMin, Vec2(box.size.x, h * 0.25f), kTrack, UiBatch::Fill::Rounded);
         const float x = box.size.x * s->normalizedValue();
-        batch_.rect(trackMin, Vec2(x, h * 0.25f), dimmed(kFill, s->usable()), UiBatch::Fill::Rounded);
-        batch_.rect(Vec2(box.min.x + x - h * 0.4f, box.min.y + h * 0.1f), Vec2(h * 0.8f), dimmed(kKnob, s->usable()),
-                    UiBatch::Fill::Circle);
+        batch_.rect(trackMin, Vec2(x, h * 0.25f), dimmed(kFill, s->usable()),
+                    UiBatch::Fill::Rounded);
+        batch_.rect(Vec2(box.min.x + x - h * 0.4f, box.min.y + h * 0.1f), Vec2(h * 0.8f),
+                    dimmed(kKnob, s->usable()), UiBatch::Fill::Circle);
     }
     if (const UiToggle* t = object.get<UiToggle>(); t && t->isActiveAndEnabled()) {
         const float side = box.size.y * 0.8f;
         const Vec2 at(box.min.x, box.min.y + box.size.y * 0.1f);
         batch_.rect(at, Vec2(side), kBox, UiBatch::Fill::Rounded);
         if (t->isOn())
-            batch_.rect(at + side * 0.22f, Vec2(side * 0.56f), dimmed(kFill, t->usable()), UiBatch::Fill::Rounded);
+            batch_.rect(at + side * 0.22f, Vec2(side * 0.56f), dimmed(kFill, t->usable()),
+                        UiBatch::Fill::Rounded);
     }
     if (const UiDropdown* d = object.get<UiDropdown>(); d && d->isActiveAndEnabled()) {
         batch_.rect(box.min, box.size, kBox, UiBatch::Fill::Rounded);
         const float px = box.size.y * 0.45f;
-        const std::string current = d->options.empty() ? "" : d->options[static_cast<size_t>(d->value())];
+        const std::string current =
+            d->options.empty() ? "" : d->options[static_cast<size_t>(d->value())];
         label("  " + current, box.min, box.size, px, dimmed(kLabel, d->usable()), 0);
         label(d->expanded() ? "\u25B2  " : "\u25BC  ", box.min, box.size, px, kLabel, 2);
         if (d->expanded())
@@ -145,7 +157,8 @@ void UiRenderer::drawDropdownList(const UiDropdown& dropdown) {
     for (size_t i = 0; i < dropdown.options.size(); ++i) {
         const UiBox row = dropdown.optionScreenBox(static_cast<int>(i));
         const bool chosen = static_cast<int>(i) == dropdown.value();
-        batch_.rect(row.min, row.size, chosen ? Color{0.22f, 0.24f, 0.3f, 0.97f} : Color{0.12f, 0.13f, 0.16f, 0.97f});
+        batch_.rect(row.min, row.size,
+                    chosen ? Color{0.22f, 0.24f, 0.3f, 0.97f} : Color{0.12f, 0.13f, 0.16f, 0.97f});
         label("  " + dropdown.options[i], row.min, row.size, row.size.y * 0.45f, kLabel, 0);
     }
 }

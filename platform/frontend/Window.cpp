@@ -41,7 +41,8 @@ bool Window::open(const std::string& title, int width, int height, bool fullscre
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     for (int samples : {msaaSamples, 0}) {
         requestContext(samples);
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags);
         if (window_ && (context_ = SDL_GL_CreateContext(window_)))
             break;
         if (window_)
@@ -79,7 +80,9 @@ void Window::setVSync(int count) {
     }
 }
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void Window::setMouseCaptured(bool captured) {
     if ((SDL_GetRelativeMouseMode() == SDL_TRUE) != captured)

@@ -1,8 +1,8 @@
 // The desktop mapping on the sandbox without a window: keys tap the offered buttons, movement
 // holds a finger on the stick, and mouse look holds a pointer on the look area.
+#include "platform/frontend/DesktopControls.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/JoyStick.h"
-#include "platform/frontend/DesktopControls.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiButton.h"
 #include "tests/platform/frontend/FrontendFixture.h"
@@ -43,7 +43,8 @@ TEST_F(DesktopControlsTest, AKeyWithNoButtonOnScreenDoesNothing) {
     EXPECT_FALSE(controls.press(*scene, *input, Action::Hide)); // not beside the bed
     EXPECT_FALSE(controls.press(*scene, *input, Action::Shoot));
     object("Canvas/HideButton").setActive(true);
-    EXPECT_EQ(DesktopControls::findButton(*scene, Action::Hide), object("Canvas/HideButton").get<UiButton>());
+    EXPECT_EQ(DesktopControls::findButton(*scene, Action::Hide),
+              object("Canvas/HideButton").get<UiButton>());
 }
 
 TEST_F(DesktopControlsTest, MovementHoldsAFingerOnTheStickUntilReleased) {

@@ -1,7 +1,7 @@
 // SDL events into the game without a window: keys and gamepad sticks and buttons drive the
 // same on-screen controls (events are built by hand and handed to the pump).
-#include "game/player/JoyStick.h"
 #include "platform/frontend/EventPump.h"
+#include "game/player/JoyStick.h"
 #include "platform/frontend/Window.h"
 #include "platform/input/InputSystem.h"
 #include "tests/platform/frontend/FrontendFixture.h"

@@ -14,7 +14,8 @@
 // Mesa's software renderer and the X libraries keep some allocations until exit by design
 // (the same list as lsan.supp, which the app's window test uses).
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libLLVM\nleak:libgallium\nleak:swrast_dri\nleak:libGLX_mesa\nleak:libX11\nleak:libxcb\n"
+    return "leak:libLLVM\nleak:libgallium\nleak:swrast_dri\nleak:libGLX_mesa\nleak:libX11\nleak:"
+           "libxcb\n"
            "leak:libSDL2\nleak:libdbus\nleak:libfontconfig\n";
 }
 
@@ -50,14 +51,15 @@ class FrontendWindowTest : public SandboxFixture {
         std::string error;
         if (!frontend->open(FrontendOptions{1280, 720, false, pauseWhenUnfocused()}, error)) {
             frontend.reset();
-            GTEST_SKIP() << "no display for the window test (" << error << "); tools/test starts Xvfb";
+            GTEST_SKIP() << "no display for the window test (" << error
+                         << "); tools/test starts Xvfb";
         }
         frontend->drawableSize(width, height);
     }
     // Only the focus test lets focus changes pause: windows of parallel tests share the display.
     static bool pauseWhenUnfocused() {
-        return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Focus") !=
-               std::string::npos;
+        return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                   .find("Focus") != std::string::npos;
     }
     Image frames(int n) {
         Image image;
@@ -112,7 +114,8 @@ TEST_F(FrontendWindowTest, DrawsTheRoomWithTheStickAndButtonsWhereTheLayoutPutsT
     EXPECT_NEAR(centre(stick).y, 186.7f, 1);
     const Vec2 handle = centre(box("Canvas/Joystick/Handle"));
     EXPECT_GT(luminance(image.at(static_cast<int>(handle.x), static_cast<int>(handle.y))), 110.f);
-    EXPECT_LT(brightPixels(image, UiBox{stick.min - Vec2(60, 0), Vec2(40, stick.size.y)}, 110.f), 10);
+    EXPECT_LT(brightPixels(image, UiBox{stick.min - Vec2(60, 0), Vec2(40, stick.size.y)}, 110.f),
+              10);
     // The crouch button: a dark disc with its white caption.
     const UiBox crouch = box("Canvas/CrouchStandController/CrouchButton");
     EXPECT_NEAR(centre(crouch).x, 1280 - 230 * 2.f / 3.f, 1);

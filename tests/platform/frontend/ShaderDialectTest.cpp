@@ -44,7 +44,8 @@ class ShaderDialectTest : public ::testing::TestWithParam<Case> {
 
 TEST_P(ShaderDialectTest, EveryBodyCompilesAndLinks) {
     const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    EXPECT_EQ(version.rfind("OpenGL ES", 0) == 0, GetParam().dialect == GlProgram::Dialect::Gles30) << version;
+    EXPECT_EQ(version.rfind("OpenGL ES", 0) == 0, GetParam().dialect == GlProgram::Dialect::Gles30)
+        << version;
     TestEngine t;
     const struct {
         const char* name;
@@ -56,15 +57,21 @@ TEST_P(ShaderDialectTest, EveryBodyCompilesAndLinks) {
                     {"ui", shaders::kUiVertex, shaders::kUiFragment}};
     for (const auto& p : programs) {
         GlProgram program;
-        EXPECT_TRUE(program.build(p.name, p.vertex, p.fragment, t.engine.log(), GetParam().dialect)) << p.name;
+        EXPECT_TRUE(program.build(p.name, p.vertex, p.fragment, t.engine.log(), GetParam().dialect))
+            << p.name;
     }
     EXPECT_EQ(t.logged("shader"), 0) << (t.lines.empty() ? "" : t.lines.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, ShaderDialectTest,
-                         ::testing::Values(Case{"GL 3.3 core", SDL_GL_CONTEXT_PROFILE_CORE, GlProgram::Dialect::Gl33Core},
-                                           Case{"GLES 3.0", SDL_GL_CONTEXT_PROFILE_ES, GlProgram::Dialect::Gles30}),
-                         [](const auto& info) { return info.index == 0 ? std::string("Gl33Core") : std::string("Gles30"); });
+                         ::testing::Values(Case{"GL 3.3 core", SDL_GL_CONTEXT_PROFILE_CORE,
+                                                GlProgram::Dialect::Gl33Core},
+                                           Case{"GLES 3.0", SDL_GL_CONTEXT_PROFILE_ES,
+                                                GlProgram::Dialect::Gles30}),
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("Gl33Core")
+                                                    : std::string("Gles30");
+                         });
 
 } // namespace
 } // namespace nl::test
