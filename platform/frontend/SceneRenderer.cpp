@@ -65,6 +65,7 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
         return;
     }
     aspect_ = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    screen_ = Vec2(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
     viewProj_ = camera->viewProjection(aspect_);
     const Color clear = camera->clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
@@ -119,6 +120,7 @@ void SceneRenderer::drawSky(const RenderWorld& world) {
     glUniform3fv(sky_.uniform("uTop"), 1, glm::value_ptr(rgb(world.skyTopColor())));
     glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(rgb(world.skyHorizonColor())));
     glUniform1f(sky_.uniform("uRotation"), glm::radians(world.skyFloat("_Rotation")));
+    glUniform2fv(sky_.uniform("uScreen"), 1, glm::value_ptr(screen_));
     const Fog& fog = world.fog();
     glUniform4f(sky_.uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
     glUniform3fv(sky_.uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));
@@ -135,6 +137,7 @@ void SceneRenderer::setFrameUniforms(const RenderWorld& world, const Camera& cam
     glUniformMatrix4fv(shapes_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
     glUniform3fv(shapes_.uniform("uAmbient"), 1, glm::value_ptr(rgb(world.ambientColor())));
     glUniform3fv(shapes_.uniform("uEye"), 1, glm::value_ptr(camera.object().position()));
+    glUniform2fv(shapes_.uniform("uScreen"), 1, glm::value_ptr(screen_));
     const Fog& fog = world.fog();
     glUniform4f(shapes_.uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
     glUniform3fv(shapes_.uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));

@@ -71,6 +71,7 @@ class SceneRenderer {
     std::vector<LightSlot> frameLights_;
     int drawn_ = 0;
     float aspect_ = 1;
+    Vec2 screen_{1};
 };
 
 } // namespace nl

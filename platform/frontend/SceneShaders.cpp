@@ -31,7 +31,13 @@ uniform vec4 uLightDir[9];   // xyz direction the light shines, w cosine of the 
 uniform vec4 uLightColor[9]; // rgb colour times intensity, a range in metres
 uniform vec4 uFog;           // x mode (0 off, 1 exponential, 2 linear), y density, z start, w end
 uniform vec3 uFogColor;
+uniform vec2 uScreen;        // viewport size in pixels, for the darkened corners
 out vec4 fragColor;
+
+float vignette() {
+    vec2 q = gl_FragCoord.xy / uScreen - 0.5;
+    return 1.0 - 0.6 * dot(q, q);
+}
 
 vec3 shade(int i, vec3 n, vec3 v, vec3 base) {
     vec3 l;
@@ -71,6 +77,7 @@ void main() {
                                   : clamp((uFog.w - dist) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0);
         colour = mix(uFogColor, colour, keep);
     }
+    colour *= vignette();
     fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), uColor.a);
 }
 )";
@@ -92,6 +99,7 @@ uniform vec3 uHorizon;
 uniform float uRotation; // radians about the vertical axis
 uniform vec4 uFog;       // as in the shape shader; fog thickens the horizon
 uniform vec3 uFogColor;
+uniform vec2 uScreen;
 out vec4 fragColor;
 
 float hash(vec3 p) {
@@ -120,6 +128,8 @@ void main() {
     colour += vec3(0.9, 0.9, 0.8) * smoothstep(0.9992, 0.9996, m);
     colour += vec3(0.25, 0.28, 0.35) * pow(max(m, 0.0), 200.0);
     if (uFog.x > 0.5) colour = mix(colour, uFogColor, 0.6 * (1.0 - sqrt(up)));
+    vec2 q = gl_FragCoord.xy / uScreen - 0.5;
+    colour *= 1.0 - 0.6 * dot(q, q);
     fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
 }
 )";
