@@ -209,12 +209,25 @@ TEST_F(FrontendWindowTest, BesideTheBedSpaceHidesUnderItAndAgainComesOut) {
     EXPECT_EQ(&world->activeCamera()->object(), &object("Player/Head/Eyes/Camera"));
 }
 
+// Marks the focus events this test pushes; the real ones, which windows of tests running at the
+// same time cause on the shared display, are dropped while it runs.
+constexpr Sint32 kPushedFocus = 0x4e4c;
+
+int onlyPushedFocus(void*, SDL_Event* e) {
+    const bool focus =
+        e->type == SDL_WINDOWEVENT && (e->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                       e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    return !focus || e->window.data1 == kPushedFocus;
+}
+
 TEST_F(FrontendWindowTest, LosingTheFocusStopsTheGameUntilItReturns) {
+    SDL_SetEventFilter(onlyPushedFocus, nullptr);
     frames(2);
     const double before = scene->time().time;
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    e.window.data1 = kPushedFocus;
     SDL_PushEvent(&e);
     frames(3);
     EXPECT_FALSE(frontend->focused());
@@ -224,6 +237,7 @@ TEST_F(FrontendWindowTest, LosingTheFocusStopsTheGameUntilItReturns) {
     frames(3);
     EXPECT_TRUE(frontend->focused());
     EXPECT_GT(scene->time().time, before);
+    SDL_SetEventFilter(nullptr, nullptr);
 }
 
 } // namespace
