@@ -33,7 +33,8 @@ class RefBase {
 public:
     virtual ~RefBase() = default;
     RefBase() = default;
-    RefBase(const RefBase& other) { assign(other); }
+    /// A copy reports the original's field name; assigning keeps the target field's own name.
+    RefBase(const RefBase& other) : fieldName_(other.fieldName_) { assign(other); }
     RefBase& operator=(const RefBase& other) {
         assign(other);
         return *this;

@@ -305,7 +305,7 @@ void Scene::runUpdate(Behaviour* b, bool late) {
         guarded(*b, "update", [b] { b->update(); });
 }
 
-// Roots go last first, so that taking each out of its list is cheap.
+// Teardown takes the roots from the back, so that taking each out of its list is cheap.
 void Scene::processRemovals(bool all) {
     if (all) {
         pendingStarts_.clear(); // every one of them is about to go

@@ -64,6 +64,16 @@ struct Crowd : Behaviour {
     void reflect(Reflector& r) override { r.field("members", members); }
 };
 
+// Uses a local copy of an unset reference field.
+struct Copier : Behaviour {
+    Ref<SceneObject> door;
+    void update() override {
+        const Ref<SceneObject> copy = door;
+        copy->setActive(false);
+    }
+    void reflect(Reflector& r) override { r.field("door", door); }
+};
+
 // Operations a button or another behaviour calls by name.
 struct Panel : Behaviour {
     int opened = 0;
@@ -283,13 +293,16 @@ TEST_F(SceneTest, AMissingReferenceEndsTheStepAndIsLoggedOncePerPlace) {
     EXPECT_EQ(t.logged("HalfDone on 'Guard': reference 'door' is not set (in update)"), 1);
 }
 
-TEST_F(SceneTest, AMissingReferenceInAListIsReportedWithItsFieldAndIndex) {
+TEST_F(SceneTest, AMissingReferenceInAListOrACopyIsReportedWithItsField) {
     SceneObject& o = scene.createObject("Crowd");
     Crowd& c = o.add<Crowd>();
     c.members.emplace_back(&o);
     c.members.emplace_back();
     t.frames(2);
     EXPECT_EQ(t.logged("Crowd on 'Crowd': reference 'members[1]' is not set (in update)"), 1);
+    scene.createObject("Copier").add<Copier>();
+    t.frames(1);
+    EXPECT_EQ(t.logged("Copier on 'Copier': reference 'door' is not set"), 1) << "a copy keeps the name";
 }
 
 TEST_F(SceneTest, OperationsAreCalledByNameWithTheirArgument) {
