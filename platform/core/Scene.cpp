@@ -334,6 +334,7 @@ void Scene::processRemovals(bool all) {
 }
 
 void Scene::destroyTree(SceneObject& object) {
+    object.removing_ = true;
     object.activeSelf_ = false;
     object.refreshActivation();
     detach(object);

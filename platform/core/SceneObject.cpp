@@ -17,7 +17,8 @@ SceneObject::~SceneObject() { scene_.table_.remove(id_); }
 void SceneObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 void SceneObject::setActive(bool active) {
-    if (activeSelf_ == active)
+    // Switched back on from an onDisable during removal, its components would be freed live.
+    if (activeSelf_ == active || (active && removing_))
         return;
     activeSelf_ = active;
     refreshActivation();

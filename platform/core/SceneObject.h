@@ -40,7 +40,7 @@ public:
     /// True when it and every parent are switched on (templates never are).
     bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Switches the object on or off; switching off ends the sequences of its behaviours and
-    /// of those below it.
+    /// of those below it. An object being removed stays off.
     void setActive(bool active);
     /// True for template objects, which only serve as the source of copies.
     bool isTemplate() const { return isTemplate_; }
@@ -126,6 +126,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;
+    bool removing_ = false; // its components are being switched off before it is freed
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -241,6 +241,23 @@ TEST_F(SceneTest, RemovalsOverSeveralFramesLeaveTheOthersUpdatingInOrder) {
     EXPECT_EQ(house.children(), std::vector<SceneObject*>{objects[4]});
 }
 
+TEST_F(SceneTest, AnObjectSwitchingItselfBackOnWhileRemovedEndsSwitchedOff) {
+    // Counts its live spells, as a service component holding a handle in a system would.
+    struct Handle : Component {
+        int& live;
+        explicit Handle(int& l) : live(l) {}
+        void onEnable() override { ++live; }
+        void onDisable() override { --live; }
+    };
+    int live = 0;
+    SceneObject& o = scene.createObject("stubborn");
+    o.add<Handle>(live);
+    o.add<Switcher>().onDisableOn = &o;
+    scene.remove(o);
+    t.frames(1);
+    EXPECT_EQ(live, 0) << "a component freed while live leaves its handle behind";
+}
+
 TEST_F(SceneTest, FindReturnsTheFirstActiveObjectByName) {
     SceneObject& off = scene.createObject("Player");
     off.setActive(false);
