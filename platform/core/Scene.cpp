@@ -160,10 +160,21 @@ SceneObject& Scene::spawn(const SceneObject& original, Vec3 position, Quat rotat
     return copy;
 }
 
+// The objects of a tree, depth first, each after its parent.
+static void collectTree(const SceneObject& o, std::vector<const SceneObject*>& out) {
+    out.push_back(&o);
+    for (const SceneObject* child : o.children())
+        collectTree(*child, out);
+}
+
+// The original's tree is listed before the copy joins any list: a copy placed inside its own
+// original must not copy itself.
 SceneObject& Scene::copyTree(const SceneObject& original, SceneObject* parent) {
+    std::vector<const SceneObject*> tree;
+    collectTree(original, tree);
     std::unordered_map<const SceneObject*, SceneObject*> objects;
     std::unordered_map<const Component*, Component*> components;
-    auto copyOne = [&](auto& self, const SceneObject& from, SceneObject* under) -> SceneObject& {
+    auto copyOne = [&](const SceneObject& from, SceneObject* under) {
         SceneObject& to = createObject(from.name(), under);
         to.tag_ = from.tag_;
         to.layer_ = from.layer_;
@@ -181,15 +192,13 @@ SceneObject& Scene::copyTree(const SceneObject& original, SceneObject* parent) {
             }
             components[c.get()] = &to.addComponent(std::move(cloned));
         }
-        for (SceneObject* child : from.children_)
-            self(self, *child, &to);
-        return to;
     };
-    SceneObject& root = copyOne(copyOne, original, parent);
+    for (const SceneObject* from : tree)
+        copyOne(*from, from == &original ? parent : objects.at(from->parent_));
     RefRemapper remapper(objects, components);
     for (auto& [from, to] : components)
         to->reflect(remapper);
-    return root;
+    return *objects.at(&original);
 }
 
 void Scene::releaseActivation(SceneObject* root) {

@@ -301,6 +301,17 @@ TEST_F(SceneTest, SpawnCopiesComponentsAndChildrenAndPointsInternalReferencesAtT
     EXPECT_EQ(scene.find("Door"), nullptr) << "templates are not scene objects";
 }
 
+TEST_F(SceneTest, ACopyPlacedInsideItsOwnOriginalCopiesTheOriginalAsItWas) {
+    SceneObject& shelf = scene.createObject("Shelf");
+    SceneObject& board = scene.createObject("Board", &shelf);
+    scene.createObject("Nail", &board);
+    SceneObject& copy = scene.spawn(shelf, {}, Quat{1, 0, 0, 0}, &board);
+    EXPECT_EQ(copy.parent(), &board);
+    ASSERT_EQ(copy.children().size(), 1u);
+    EXPECT_EQ(copy.children()[0]->children().size(), 1u) << "only the nail, not the copy itself";
+    EXPECT_EQ(board.children().size(), 2u);
+}
+
 TEST_F(SceneTest, AMissingReferenceEndsTheStepAndIsLoggedOncePerPlace) {
     SceneObject& o = scene.createObject("Guard");
     HalfDone& h = o.add<HalfDone>();
