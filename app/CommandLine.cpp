@@ -50,6 +50,12 @@ bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::stri
             error = "--seed needs a whole number of 0 or more, not \"" + std::string(v) + "\"";
             return false;
         }
+    } else if (flag == "--quality") {
+        if (!parseNumber(std::string_view(v), cl.quality) || cl.quality < 0 || cl.quality > 2) {
+            error =
+                "--quality needs 0 (low), 1 (medium) or 2 (high), not \"" + std::string(v) + "\"";
+            return false;
+        }
     } else if (flag == "--width" || flag == "--height") {
         return parseSide(flag, v, flag == "--width" ? cl.width : cl.height, error);
     }
@@ -59,7 +65,7 @@ bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::stri
 bool takesValue(std::string_view flag) {
     return flag == "--scene" || flag == "--settings" || flag == "--log" ||
            flag == "--check-scene" || flag == "--screenshot" || flag == "--frames" ||
-           flag == "--seed" || flag == "--width" || flag == "--height";
+           flag == "--seed" || flag == "--width" || flag == "--height" || flag == "--quality";
 }
 
 bool checkCombination(const CommandLine& cl, std::string& error) {
@@ -82,6 +88,7 @@ std::string usage() {
            "  --width N           window width in pixels (default 1280)\n"
            "  --height N          window height in pixels (default 720)\n"
            "  --fullscreen        full screen at the desktop's resolution\n"
+           "  --quality N         starting graphics quality: 0 low, 1 medium (default), 2 high\n"
            "  --headless          run the game loop with no window and no sound device\n"
            "  --frames N          run N frames, then exit (fixed 1/60 s steps)\n"
            "  --screenshot FILE   with --frames N: draw N frames, write the last as a PNG, exit\n"

@@ -17,7 +17,8 @@ struct CommandLine {
     bool fullscreen = false;
     int width = 1280; // window size in screen coordinates, 1..16384
     int height = 720;
-    int frames = -1; // frames to run; -1: until quit
+    int frames = -1;  // frames to run; -1: until quit
+    int quality = -1; // starting graphics quality level 0..2; -1: the engine default
     bool help = false;
 };
 

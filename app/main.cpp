@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(config);
     Services services;
+    if (cl->quality >= 0)
+        services.quality.setQualityLevel(cl->quality);
     installServices(engine, services, cl->headless || !cl->checkScene.empty());
     registerGameBehaviours(engine.registry());
     if (!cl->checkScene.empty())

@@ -4,6 +4,7 @@
 #include "platform/frontend/SceneShaders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
@@ -48,7 +49,7 @@ Slot slotFor(const Light& light, Vec3 eye) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(Log& log) {
+SceneRenderer::SceneRenderer(Log& log) : shadows_(log) {
     ok_ = shapes_.build("shape", shaders::kShapeVertex, shaders::kShapeFragment, log) &&
           sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, log);
     glGenVertexArrays(1, &emptyVao_);
@@ -71,6 +72,8 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     collect(world, *camera);
+    chooseLights(world, *camera);
+    renderShadow(world, *camera, width, height);
     glUseProgram(shapes_.id());
     setFrameUniforms(world, *camera);
     glEnable(GL_DEPTH_TEST);
@@ -138,10 +141,15 @@ void SceneRenderer::setFrameUniforms(const RenderWorld& world, const Camera& cam
     glUniform3fv(shapes_.uniform("uAmbient"), 1, glm::value_ptr(rgb(world.ambientColor())));
     glUniform3fv(shapes_.uniform("uEye"), 1, glm::value_ptr(camera.object().position()));
     glUniform2fv(shapes_.uniform("uScreen"), 1, glm::value_ptr(screen_));
+    glUniformMatrix4fv(shapes_.uniform("uShadowMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(shadows_.matrix()));
+    glUniform1i(shapes_.uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+    glActiveTexture(GL_TEXTURE0);
     const Fog& fog = world.fog();
     glUniform4f(shapes_.uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
     glUniform3fv(shapes_.uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));
-    chooseLights(world, camera);
 }
 
 void SceneRenderer::chooseLights(const RenderWorld& world, const Camera& camera) {
@@ -149,21 +157,49 @@ void SceneRenderer::chooseLights(const RenderWorld& world, const Camera& camera)
     frameLights_.clear();
     for (const Light* light : world.lights()) {
         const Slot slot = slotFor(*light, eye);
-        frameLights_.push_back({slot.pos, slot.dir, slot.color, slot.score});
+        frameLights_.push_back({slot.pos, slot.dir, slot.color, slot.score, light});
     }
     std::sort(frameLights_.begin(), frameLights_.end(),
               [](auto& a, auto& b) { return a.score < b.score; });
     frameLights_.resize(std::min<size_t>(frameLights_.size(), shaders::kMaxLights - 1));
     frameLights_.insert(frameLights_.begin(),
                         LightSlot{Vec4(eye + camera.object().up() * 0.15f, 0), Vec4(0),
-                                  Vec4(viewLight_.color, viewLight_.range), 0});
+                                  Vec4(viewLight_.color, viewLight_.range), 0, nullptr});
+}
+
+// The first chosen spot or directional light casts shadows, at the levels that draw them.
+void SceneRenderer::renderShadow(const RenderWorld& world, const Camera& camera, int width,
+                                 int height) {
+    shadowSlot_ = -1;
+    if (!shadows_.ok() || !world.quality().current().shadows)
+        return;
+    for (size_t i = 0; i < frameLights_.size() && shadowSlot_ < 0; ++i)
+        if (frameLights_[i].light && frameLights_[i].pos.w > 0.5f)
+            shadowSlot_ = static_cast<int>(i);
+    if (shadowSlot_ < 0)
+        return;
+    const LightSlot& slot = frameLights_[static_cast<size_t>(shadowSlot_)];
+    const Vec3 dir(slot.dir);
+    const Vec3 ahead = camera.object().position() + camera.object().forward() * 6.f;
+    const Mat4 lightViewProj =
+        slot.pos.w > 1.5f
+            ? ShadowMap::directional(dir, ahead, 24.f)
+            : ShadowMap::spot(Vec3(slot.pos), dir, slot.light->spotAngle, slot.color.a);
+    casters_.clear();
+    for (const MeshRenderer* r : world.renderers())
+        if (r->castShadows && r->color.a >= 1.f)
+            casters_.push_back(r);
+    shadows_.render(lightViewProj, casters_, meshes_);
+    glViewport(0, 0, width, height);
 }
 
 // Only the lights that reach the shape's box go to the shader: most shapes see two or three.
 void SceneRenderer::uploadLightsFor(const Bounds& box) {
     Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], color[shaders::kMaxLights];
     GLsizei n = 0;
-    for (const LightSlot& light : frameLights_) {
+    int shadowIndex = -1;
+    for (size_t k = 0; k < frameLights_.size(); ++k) {
+        const LightSlot& light = frameLights_[k];
         const bool directional = light.pos.w > 1.5f;
         const Vec3 p(light.pos);
         if (!directional && glm::length(glm::clamp(p, box.min, box.max) - p) > light.color.a)
@@ -171,8 +207,11 @@ void SceneRenderer::uploadLightsFor(const Bounds& box) {
         pos[n] = light.pos;
         dir[n] = light.dir;
         color[n] = light.color;
+        if (static_cast<int>(k) == shadowSlot_)
+            shadowIndex = n;
         ++n;
     }
+    glUniform1i(shapes_.uniform("uShadowLight"), shadowIndex);
     glUniform1i(shapes_.uniform("uLightCount"), n);
     if (n == 0)
         return;
@@ -187,25 +226,7 @@ void SceneRenderer::drawShape(const Item& item) {
     const Color c = r.color;
     glUniform4f(shapes_.uniform("uColor"), c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
     glUniform1f(shapes_.uniform("uEmission"), std::max(r.emission, 0.f));
-    const Mat4 base = glm::translate(r.object().localToWorld(), r.center);
-    const Vec3 s = r.size;
-    if (r.shape == "sphere") {
-        drawPart(ShapeMeshes::Sphere, glm::scale(base, s));
-    } else if (r.shape == "cylinder") {
-        drawPart(ShapeMeshes::Cylinder, glm::scale(base, s));
-    } else if (r.shape == "plane") {
-        drawPart(ShapeMeshes::Plane, glm::scale(base, Vec3(s.x, 1, s.z)));
-    } else if (r.shape == "capsule") {
-        const float radius = 0.5f * std::min(std::abs(s.x), std::abs(s.z));
-        const float straight = std::max(std::abs(s.y) - 2 * radius, 0.f);
-        drawPart(ShapeMeshes::Cylinder, glm::scale(base, Vec3(s.x, straight, s.z)));
-        for (float end : {-0.5f, 0.5f})
-            drawPart(ShapeMeshes::Sphere,
-                     glm::scale(glm::translate(base, Vec3(0, end * straight, 0)),
-                                Vec3(s.x, 2 * radius, s.z)));
-    } else {
-        drawPart(ShapeMeshes::Box, glm::scale(base, s));
-    }
+    forEachPart(r, [this](ShapeMeshes::Kind kind, const Mat4& model) { drawPart(kind, model); });
 }
 
 void SceneRenderer::drawPart(ShapeMeshes::Kind kind, const Mat4& model) {

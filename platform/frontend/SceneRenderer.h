@@ -1,9 +1,11 @@
 #pragma once
 // Draws a scene's RenderWorld through its active camera: the sky (or the camera's clear
 // colour), every live MeshRenderer lit by the nearest scene lights plus a soft light that
-// travels with the view, and fog as the world says. Needs a current GL context. Internal.
+// travels with the view, fog as the world says, and at the quality levels with shadows the
+// shadows of the first chosen spot or directional light. Needs a current GL context. Internal.
 #include "platform/core/MathTypes.h"
 #include "platform/frontend/GlProgram.h"
+#include "platform/frontend/ShadowMap.h"
 #include "platform/frontend/ShapeMeshes.h"
 #include "platform/render/Bounds.h"
 
@@ -12,6 +14,7 @@
 namespace nl {
 
 class Camera;
+class Light;
 class Log;
 class MeshRenderer;
 class RenderWorld;
@@ -50,10 +53,12 @@ class SceneRenderer {
     struct LightSlot {
         Vec4 pos, dir, color; // as the shape shader's uniforms
         float score;          // lower is chosen first
+        const Light* light;   // null for the view light
     };
     void drawSky(const RenderWorld& world);
     void chooseLights(const RenderWorld& world, const Camera& camera);
     void uploadLightsFor(const Bounds& box);
+    void renderShadow(const RenderWorld& world, const Camera& camera, int width, int height);
     void setFrameUniforms(const RenderWorld& world, const Camera& camera);
     void drawShape(const Item& item);
     void drawPart(ShapeMeshes::Kind kind, const Mat4& model);
@@ -69,6 +74,9 @@ class SceneRenderer {
     std::vector<Item> opaque_;
     std::vector<Item> blended_;
     std::vector<LightSlot> frameLights_;
+    ShadowMap shadows_;
+    std::vector<const MeshRenderer*> casters_;
+    int shadowSlot_ = -1; // index into frameLights_ of the shadow-casting light, or -1
     int drawn_ = 0;
     float aspect_ = 1;
     Vec2 screen_{1};

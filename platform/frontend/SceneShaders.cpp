@@ -32,7 +32,23 @@ uniform vec4 uLightColor[9]; // rgb colour times intensity, a range in metres
 uniform vec4 uFog;           // x mode (0 off, 1 exponential, 2 linear), y density, z start, w end
 uniform vec3 uFogColor;
 uniform vec2 uScreen;        // viewport size in pixels, for the darkened corners
+uniform int uShadowLight;    // index of the light with a shadow map, or -1
+uniform mat4 uShadowMatrix;  // world to shadow map (x, y, depth in 0..1)
+uniform highp sampler2DShadow uShadowMap;
 out vec4 fragColor;
+
+float lit(vec3 n) {
+    vec4 p = uShadowMatrix * vec4(vWorld + n * 0.02, 1.0);
+    vec3 q = p.xyz / p.w;
+    if (q.x <= 0.0 || q.x >= 1.0 || q.y <= 0.0 || q.y >= 1.0 || q.z >= 1.0) return 1.0;
+    float texel = 1.0 / 1024.0;
+    float sum = 0.0;
+    sum += texture(uShadowMap, vec3(q.xy + vec2(-texel, -texel), q.z));
+    sum += texture(uShadowMap, vec3(q.xy + vec2(texel, -texel), q.z));
+    sum += texture(uShadowMap, vec3(q.xy + vec2(-texel, texel), q.z));
+    sum += texture(uShadowMap, vec3(q.xy + vec2(texel, texel), q.z));
+    return sum * 0.25;
+}
 
 float vignette() {
     vec2 q = gl_FragCoord.xy / uScreen - 0.5;
@@ -56,6 +72,7 @@ vec3 shade(int i, vec3 n, vec3 v, vec3 base) {
             att *= smoothstep(edge, edge + (1.0 - edge) * 0.35, c);
         }
     }
+    if (i == uShadowLight) att *= lit(n);
     float diffuse = max(dot(n, l), 0.0);
     float spec = pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * 0.12 * step(0.0, diffuse);
     return uLightColor[i].rgb * att * (base * diffuse + vec3(spec));
@@ -132,6 +149,17 @@ void main() {
     colour *= 1.0 - 0.6 * dot(q, q);
     fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
 }
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * uModel * vec4(aPos, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(
+void main() {}
 )";
 
 const char* const kLineVertex = R"(

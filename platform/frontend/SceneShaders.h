@@ -11,6 +11,9 @@ extern const char* const kShapeFragment;
 extern const char* const kSkyVertex;
 /// Gradient sky with stars and a moon, turned about the vertical axis by uRotation.
 extern const char* const kSkyFragment;
+/// Depth only, for shadow maps.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
 /// Coloured world-space lines (debug overlay).
 extern const char* const kLineVertex;
 extern const char* const kLineFragment;

@@ -1,9 +1,13 @@
 #include "platform/frontend/ShapeMeshes.h"
 
 #include "platform/core/MathTypes.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <SDL_opengl.h>
+#include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -139,6 +143,32 @@ ShapeMeshes::~ShapeMeshes() {
 void ShapeMeshes::draw(Kind kind) const {
     glBindVertexArray(vaos_[kind]);
     glDrawElements(GL_TRIANGLES, counts_[kind], GL_UNSIGNED_SHORT, nullptr);
+}
+
+} // namespace nl
+
+namespace nl {
+
+void forEachPart(const MeshRenderer& r,
+                 const std::function<void(ShapeMeshes::Kind, const Mat4&)>& fn) {
+    const Mat4 base = glm::translate(r.object().localToWorld(), r.center);
+    const Vec3 s = r.size;
+    if (r.shape == "sphere") {
+        fn(ShapeMeshes::Sphere, glm::scale(base, s));
+    } else if (r.shape == "cylinder") {
+        fn(ShapeMeshes::Cylinder, glm::scale(base, s));
+    } else if (r.shape == "plane") {
+        fn(ShapeMeshes::Plane, glm::scale(base, Vec3(s.x, 1, s.z)));
+    } else if (r.shape == "capsule") {
+        const float radius = 0.5f * std::min(std::abs(s.x), std::abs(s.z));
+        const float straight = std::max(std::abs(s.y) - 2 * radius, 0.f);
+        fn(ShapeMeshes::Cylinder, glm::scale(base, Vec3(s.x, straight, s.z)));
+        for (float end : {-0.5f, 0.5f})
+            fn(ShapeMeshes::Sphere, glm::scale(glm::translate(base, Vec3(0, end * straight, 0)),
+                                               Vec3(s.x, 2 * radius, s.z)));
+    } else {
+        fn(ShapeMeshes::Box, glm::scale(base, s));
+    }
 }
 
 } // namespace nl

@@ -2,7 +2,10 @@
 // The unit meshes every drawn shape is scaled from: a box of edge 1, a sphere and a cylinder of
 // diameter 1 (the cylinder 1 tall along y) and a 1 x 1 plane facing +y, all centred on the
 // origin. A capsule is drawn as a cylinder with two spheres. Internal to the front end.
+#include "platform/core/MathTypes.h"
+
 #include <array>
+#include <functional>
 
 namespace nl {
 
@@ -27,5 +30,12 @@ class ShapeMeshes {
     std::array<unsigned, KindCount * 2> buffers_{};
     std::array<int, KindCount> counts_{};
 };
+
+class MeshRenderer;
+
+/// Calls `fn` with each unit mesh and model matrix that together draw `renderer`'s shape (one
+/// part, or three for a capsule: its cylinder and two end spheres).
+void forEachPart(const MeshRenderer& renderer,
+                 const std::function<void(ShapeMeshes::Kind, const Mat4&)>& fn);
 
 } // namespace nl

@@ -54,6 +54,7 @@ TEST_P(ShaderDialectTest, EveryBodyCompilesAndLinks) {
     } programs[] = {{"shape", shaders::kShapeVertex, shaders::kShapeFragment},
                     {"sky", shaders::kSkyVertex, shaders::kSkyFragment},
                     {"lines", shaders::kLineVertex, shaders::kLineFragment},
+                    {"depth", shaders::kDepthVertex, shaders::kDepthFragment},
                     {"ui", shaders::kUiVertex, shaders::kUiFragment}};
     for (const auto& p : programs) {
         GlProgram program;
