@@ -204,13 +204,11 @@ SceneObject& Scene::copyTree(const SceneObject& original, SceneObject* parent) {
 void Scene::releaseActivation(SceneObject* root) {
     if (--activationHold_ > 0)
         return;
-    if (root) {
-        root->refreshActivation();
-        return;
-    }
-    const std::vector<SceneObject*> roots = roots_;
+    const std::vector<SceneObject*> roots = root ? std::vector{root} : roots_;
     for (SceneObject* r : roots)
-        r->refreshActivation();
+        r->markActivation();
+    for (SceneObject* r : roots)
+        r->switchComponents();
 }
 
 void Scene::finishLoading() {

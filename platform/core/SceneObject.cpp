@@ -44,6 +44,27 @@ void SceneObject::refreshActivation() {
         child->refreshActivation();
 }
 
+// After a held build, the tree first takes its activation without callbacks (switchComponents
+// then runs them), so that every callback sees the whole tree as it will be.
+void SceneObject::markActivation() {
+    const bool wasActive = activeInHierarchy_;
+    activeInHierarchy_ = activeSelf_ && !isTemplate_ && (!parent_ || parent_->activeInHierarchy_);
+    if (wasActive && !activeInHierarchy_)
+        for (auto& c : components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                b->stopAllSequences();
+    for (SceneObject* child : children_)
+        child->markActivation();
+}
+
+void SceneObject::switchComponents() {
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->refreshLive(activeInHierarchy_);
+    const std::vector<SceneObject*> children = children_; // a callback may reparent
+    for (SceneObject* child : children)
+        child->switchComponents();
+}
+
 void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     if (parent == parent_ || (parent && contains(*parent)))
         return;

@@ -116,6 +116,8 @@ public:
 private:
     friend class Scene;
     void refreshActivation();
+    void markActivation();
+    void switchComponents();
 
     Scene& scene_;
     ObjectId id_;

@@ -159,6 +159,20 @@ TEST_F(SceneTest, AComponentSwitchingItsObjectWhileGoingLiveLeavesTheOthersMatch
     EXPECT_TRUE(r.isActiveAndEnabled()) << "switched back on, the later component stays live";
 }
 
+TEST_F(SceneTest, WhileABuiltSceneGoesLiveEveryObjectAlreadyReadsAsActive) {
+    // Looks for an object built after its own when it goes live.
+    struct Looker : Component {
+        bool found = false;
+        void onEnable() override { found = scene().find("Child") != nullptr; }
+    };
+    scene.holdActivation();
+    Looker& early = scene.createObject("Early").add<Looker>();
+    SceneObject& later = scene.createObject("Later");
+    scene.createObject("Child", &later);
+    scene.releaseActivation();
+    EXPECT_TRUE(early.found);
+}
+
 TEST_F(SceneTest, FrameRunsInputFixedStepsUpdatesSequencesLateUpdatesThenRemovals) {
     Trace trace;
     scene.addSystem<PhaseSystem>(&trace);
