@@ -39,8 +39,10 @@ struct Sandbox {
     bool loaded = false;
 };
 
+// Argument: the graphics quality level (1 medium: 2x multisampling; 2 high: 4x and shadows).
 void BM_SandboxFrameDrawn(benchmark::State& state) {
     Sandbox sandbox;
+    sandbox.services.quality.setQualityLevel(static_cast<int>(state.range(0)));
     nl::Frontend frontend(sandbox.engine, sandbox.services.quality);
     std::string error;
     if (!sandbox.loaded || !frontend.open(nl::FrontendOptions{1280, 720, false, false}, error)) {
@@ -54,7 +56,7 @@ void BM_SandboxFrameDrawn(benchmark::State& state) {
         frontend.frame(1.f / 60.f);
     state.counters["shapes"] = frontend.drawnShapes();
 }
-BENCHMARK(BM_SandboxFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SandboxFrameDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_SandboxFrameNotDrawn(benchmark::State& state) {
     Sandbox sandbox;
