@@ -3,6 +3,7 @@
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace nl {
 namespace {
@@ -213,6 +214,49 @@ INSTANTIATE_TEST_SUITE_P(
                 "object 'A', field 'overrides': only a template instance takes overrides"},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "enabled": "no"}]}]})",
                 "object 'A', Hinge.enabled: expected true or false"}));
+
+// Every value of the house file replaced by values of other types, and every value removed:
+// each file loads or gives errors, never an exception or a crash.
+TEST_F(SceneLoaderTest, NoChangeToAValidFileCrashesTheLoader) {
+    using json = nlohmann::json;
+    const json house = json::parse(kHouse);
+    std::vector<json::json_pointer> places;
+    auto collect = [&](auto& self, const json& j, const json::json_pointer& at) -> void {
+        places.push_back(at);
+        if (j.is_structured())
+            for (auto& [key, value] : j.items())
+                self(self, value, j.is_array() ? at / std::stoul(key) : at / key);
+    };
+    collect(collect, house, json::json_pointer());
+    const json others[] = {nullptr, -7, "./", json::array({1, "a"}), json::object({{"name", 5}}),
+                           json::object({{"template", "Door"}})};
+    auto tryLoad = [&](const json& doc, const std::string& change) {
+        try {
+            if (auto scene = load(doc.dump()))
+                scene->frame(0.02f);
+            else
+                EXPECT_FALSE(loader.errors().empty()) << change;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << change << ": " << e.what();
+        }
+    };
+    for (const auto& at : places) {
+        for (const json& value : others) {
+            json doc = house;
+            doc[at] = value;
+            tryLoad(doc, at.to_string() + " = " + value.dump());
+        }
+        if (at.empty())
+            continue;
+        json doc = house;
+        json& parent = doc[at.parent_pointer()];
+        if (parent.is_object())
+            parent.erase(at.back());
+        else
+            parent.erase(std::stoul(at.back()));
+        tryLoad(doc, "without " + at.to_string());
+    }
+}
 
 TEST_F(SceneLoaderTest, AMissingFileIsAnErrorNotACrash) {
     EXPECT_FALSE(loader.load("/nonexistent/room.json"));
