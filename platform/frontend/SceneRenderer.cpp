@@ -50,7 +50,9 @@ Slot slotFor(const Light& light, Vec3 eye) {
 } // namespace
 
 SceneRenderer::SceneRenderer(Log& log) : shadows_(log) {
+    const std::string shadowed = std::string(shaders::kShadowsDefine) + shaders::kShapeFragment;
     ok_ = shapes_.build("shape", shaders::kShapeVertex, shaders::kShapeFragment, log) &&
+          shadowedShapes_.build("shadowed shape", shaders::kShapeVertex, shadowed.c_str(), log) &&
           sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, log);
     glGenVertexArrays(1, &emptyVao_);
 }
@@ -74,7 +76,8 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     collect(world, *camera);
     chooseLights(world, *camera);
     renderShadow(world, *camera, width, height);
-    glUseProgram(shapes_.id());
+    program_ = shadowSlot_ >= 0 ? &shadowedShapes_ : &shapes_;
+    glUseProgram(program_->id());
     setFrameUniforms(world, *camera);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -84,7 +87,7 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     // The sky after the opaque shapes: only the pixels they left uncovered are shaded.
     if (camera->drawSky)
         drawSky(world);
-    glUseProgram(shapes_.id());
+    glUseProgram(program_->id());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -137,19 +140,19 @@ void SceneRenderer::drawSky(const RenderWorld& world) {
 }
 
 void SceneRenderer::setFrameUniforms(const RenderWorld& world, const Camera& camera) {
-    glUniformMatrix4fv(shapes_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
-    glUniform3fv(shapes_.uniform("uAmbient"), 1, glm::value_ptr(rgb(world.ambientColor())));
-    glUniform3fv(shapes_.uniform("uEye"), 1, glm::value_ptr(camera.object().position()));
-    glUniform2fv(shapes_.uniform("uScreen"), 1, glm::value_ptr(screen_));
-    glUniformMatrix4fv(shapes_.uniform("uShadowMatrix"), 1, GL_FALSE,
+    glUniformMatrix4fv(program_->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
+    glUniform3fv(program_->uniform("uAmbient"), 1, glm::value_ptr(rgb(world.ambientColor())));
+    glUniform3fv(program_->uniform("uEye"), 1, glm::value_ptr(camera.object().position()));
+    glUniform2fv(program_->uniform("uScreen"), 1, glm::value_ptr(screen_));
+    glUniformMatrix4fv(program_->uniform("uShadowMatrix"), 1, GL_FALSE,
                        glm::value_ptr(shadows_.matrix()));
-    glUniform1i(shapes_.uniform("uShadowMap"), 1);
+    glUniform1i(program_->uniform("uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
     glActiveTexture(GL_TEXTURE0);
     const Fog& fog = world.fog();
-    glUniform4f(shapes_.uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
-    glUniform3fv(shapes_.uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));
+    glUniform4f(program_->uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
+    glUniform3fv(program_->uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));
 }
 
 void SceneRenderer::chooseLights(const RenderWorld& world, const Camera& camera) {
@@ -211,21 +214,21 @@ void SceneRenderer::uploadLightsFor(const Bounds& box) {
             shadowIndex = n;
         ++n;
     }
-    glUniform1i(shapes_.uniform("uShadowLight"), shadowIndex);
-    glUniform1i(shapes_.uniform("uLightCount"), n);
+    glUniform1i(program_->uniform("uShadowLight"), shadowIndex);
+    glUniform1i(program_->uniform("uLightCount"), n);
     if (n == 0)
         return;
-    glUniform4fv(shapes_.uniform("uLightPos"), n, glm::value_ptr(pos[0]));
-    glUniform4fv(shapes_.uniform("uLightDir"), n, glm::value_ptr(dir[0]));
-    glUniform4fv(shapes_.uniform("uLightColor"), n, glm::value_ptr(color[0]));
+    glUniform4fv(program_->uniform("uLightPos"), n, glm::value_ptr(pos[0]));
+    glUniform4fv(program_->uniform("uLightDir"), n, glm::value_ptr(dir[0]));
+    glUniform4fv(program_->uniform("uLightColor"), n, glm::value_ptr(color[0]));
 }
 
 void SceneRenderer::drawShape(const Item& item) {
     const MeshRenderer& r = *item.renderer;
     uploadLightsFor(item.box);
     const Color c = r.color;
-    glUniform4f(shapes_.uniform("uColor"), c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
-    glUniform1f(shapes_.uniform("uEmission"), std::max(r.emission, 0.f));
+    glUniform4f(program_->uniform("uColor"), c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
+    glUniform1f(program_->uniform("uEmission"), std::max(r.emission, 0.f));
     forEachPart(r, [this](ShapeMeshes::Kind kind, const Mat4& model) { drawPart(kind, model); });
 }
 
@@ -233,8 +236,8 @@ void SceneRenderer::drawPart(ShapeMeshes::Kind kind, const Mat4& model) {
     const glm::mat3 m(model);
     const float det = glm::determinant(m);
     const glm::mat3 normal = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(m)) : m;
-    glUniformMatrix4fv(shapes_.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(shapes_.uniform("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normal));
+    glUniformMatrix4fv(program_->uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(program_->uniform("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normal));
     meshes_.draw(kind);
 }
 

@@ -65,6 +65,8 @@ class SceneRenderer {
     void collect(const RenderWorld& world, const Camera& camera);
 
     GlProgram shapes_;
+    GlProgram shadowedShapes_;
+    const GlProgram* program_ = &shapes_; // the one drawing this frame
     GlProgram sky_;
     ShapeMeshes meshes_;
     unsigned emptyVao_ = 0;

@@ -2,6 +2,8 @@
 
 namespace nl::shaders {
 
+const char* const kShadowsDefine = "#define NL_SHADOWS 1\n";
+
 const char* const kShapeVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -33,9 +35,13 @@ uniform vec4 uFog;           // x mode (0 off, 1 exponential, 2 linear), y densi
 uniform vec3 uFogColor;
 uniform vec2 uScreen;        // viewport size in pixels, for the darkened corners
 uniform int uShadowLight;    // index of the light with a shadow map, or -1
+out vec4 fragColor;
+
+// The shadowed variant is compiled with NL_SHADOWS defined (see kShadowsDefine); the plain one
+// carries no shadow code at all, which a software renderer would otherwise pay for.
+#ifdef NL_SHADOWS
 uniform mat4 uShadowMatrix;  // world to shadow map (x, y, depth in 0..1)
 uniform highp sampler2DShadow uShadowMap;
-out vec4 fragColor;
 
 float lit(vec3 n) {
     vec4 p = uShadowMatrix * vec4(vWorld + n * 0.02, 1.0);
@@ -49,13 +55,16 @@ float lit(vec3 n) {
     sum += texture(uShadowMap, vec3(q.xy + vec2(texel, texel), q.z));
     return sum * 0.25;
 }
+#else
+float lit(vec3 n) { return 1.0; }
+#endif
 
 float vignette() {
     vec2 q = gl_FragCoord.xy / uScreen - 0.5;
     return 1.0 - 0.6 * dot(q, q);
 }
 
-vec3 shade(int i, vec3 n, vec3 v, vec3 base) {
+vec3 shade(int i, vec3 n, vec3 v, vec3 base, float shadow) {
     vec3 l;
     float att = 1.0;
     if (uLightPos[i].w > 1.5) {
@@ -72,7 +81,7 @@ vec3 shade(int i, vec3 n, vec3 v, vec3 base) {
             att *= smoothstep(edge, edge + (1.0 - edge) * 0.35, c);
         }
     }
-    if (i == uShadowLight) att *= lit(n);
+    if (i == uShadowLight) att *= shadow;
     float diffuse = max(dot(n, l), 0.0);
     float spec = pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * 0.12 * step(0.0, diffuse);
     return uLightColor[i].rgb * att * (base * diffuse + vec3(spec));
@@ -84,9 +93,10 @@ void main() {
     if (dot(n, v) < 0.0) n = -n;
     vec3 base = uColor.rgb;
     vec3 colour = base * uAmbient * (0.75 + 0.25 * n.y) + base * uEmission;
+    float shadow = uShadowLight >= 0 ? lit(n) : 1.0;
     for (int i = 0; i < 9; ++i) {
         if (i >= uLightCount) break;
-        colour += shade(i, n, v, base);
+        colour += shade(i, n, v, base, shadow);
     }
     if (uFog.x > 0.5) {
         float dist = length(uEye - vWorld);

@@ -3,6 +3,8 @@
 
 namespace nl::shaders {
 
+/// Put in front of kShapeFragment for its shadowed variant.
+extern const char* const kShadowsDefine;
 /// Lit shapes: world position and normal out, per-pixel lighting and fog in the fragment body.
 extern const char* const kShapeVertex;
 /// Up to kMaxLights lights (point, spot, directional), ambient, emission, fog, gamma.

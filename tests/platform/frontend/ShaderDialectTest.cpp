@@ -56,6 +56,10 @@ TEST_P(ShaderDialectTest, EveryBodyCompilesAndLinks) {
                     {"lines", shaders::kLineVertex, shaders::kLineFragment},
                     {"depth", shaders::kDepthVertex, shaders::kDepthFragment},
                     {"ui", shaders::kUiVertex, shaders::kUiFragment}};
+    const std::string shadowed = std::string(shaders::kShadowsDefine) + shaders::kShapeFragment;
+    GlProgram withShadows;
+    EXPECT_TRUE(withShadows.build("shadowed shape", shaders::kShapeVertex, shadowed.c_str(),
+                                  t.engine.log(), GetParam().dialect));
     for (const auto& p : programs) {
         GlProgram program;
         EXPECT_TRUE(program.build(p.name, p.vertex, p.fragment, t.engine.log(), GetParam().dialect))
