@@ -52,9 +52,11 @@ public:
 
 private:
     friend class Scene;
+    friend class SequenceRunner;
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
     bool started_ = false;
     size_t updateSlot_ = kNotListed; // index in the scene's update list
+    size_t runningSequences_ = 0;
 };
 
 } // namespace nl

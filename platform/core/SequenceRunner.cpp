@@ -1,5 +1,7 @@
 #include "platform/core/SequenceRunner.h"
 
+#include "platform/core/Behaviour.h"
+
 #include <algorithm>
 
 namespace nl {
@@ -14,6 +16,7 @@ void SequenceRunner::start(Behaviour& owner, const char* name, Sequence sequence
                            double realTime, uint64_t frame) {
     entries_.push_back(Entry{sequence.release(), &owner, name, 0, false, frame, false});
     ++live_;
+    ++owner.runningSequences_;
     step(entries_.size() - 1, gameTime, realTime, frame);
 }
 
@@ -49,27 +52,35 @@ void SequenceRunner::step(size_t index, double gameTime, double realTime, uint64
 void SequenceRunner::finish(Entry& e) {
     e.handle.destroy();
     e.handle = {};
-    --live_;
+    countOut(*e.owner);
 }
 
-template <class Pred> void SequenceRunner::stopWhere(Pred pred) {
+void SequenceRunner::countOut(Behaviour& owner) {
+    --live_;
+    --owner.runningSequences_;
+}
+
+// Switching off an object of many behaviours stops each: one without sequences costs nothing.
+template <class Pred> void SequenceRunner::stopWhere(const Behaviour& owner, Pred pred) {
+    if (owner.runningSequences_ == 0)
+        return;
     for (Entry& e : entries_)
-        if (e.handle && pred(e)) {
+        if (e.handle && e.owner == &owner && pred(e)) {
             Sequence::Handle h = e.handle;
             const bool executing = e.executing;
             e.handle = {};
-            --live_;
+            countOut(*e.owner);
             if (!executing) // a running one is destroyed once it suspends
                 h.destroy();
         }
 }
 
 void SequenceRunner::stop(const Behaviour& owner, std::string_view name) {
-    stopWhere([&](const Entry& e) { return e.owner == &owner && name == e.name; });
+    stopWhere(owner, [&](const Entry& e) { return name == e.name; });
 }
 
 void SequenceRunner::stopAll(const Behaviour& owner) {
-    stopWhere([&](const Entry& e) { return e.owner == &owner; });
+    stopWhere(owner, [](const Entry&) { return true; });
 }
 
 void SequenceRunner::resumeDue(double gameTime, double realTime, uint64_t frame) {

@@ -53,7 +53,8 @@ private:
     };
     void step(size_t index, double gameTime, double realTime, uint64_t frame);
     void finish(Entry& entry);
-    template <class Pred> void stopWhere(Pred pred);
+    void countOut(Behaviour& owner);
+    template <class Pred> void stopWhere(const Behaviour& owner, Pred pred);
 
     std::vector<Entry> entries_;
     ErrorHandler onError_;

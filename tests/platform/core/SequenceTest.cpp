@@ -166,6 +166,9 @@ TEST_F(SequenceTest, ASequenceMayStopItself) {
     quarters(8);
     EXPECT_EQ(steps->trace, (Trace{"q0", "q1"}));
     EXPECT_EQ(running("quitter"), 0u);
+    steps->startSequence("count");
+    holder->setActive(false);
+    EXPECT_EQ(t.engine.scene()->sequences().running(), 0u) << "later stops still find it";
 }
 
 TEST_F(SequenceTest, AWaitOfZeroResumesOnTheNextFrameNotTheSameOne) {
