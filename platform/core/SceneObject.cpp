@@ -33,9 +33,7 @@ void SceneObject::refreshActivation() {
     const bool wasActive = activeInHierarchy_;
     activeInHierarchy_ = active;
     if (wasActive && !active)
-        for (auto& c : components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-                b->stopAllSequences();
+        endSequences();
     // A callback may switch this object or a parent again: follow the current state.
     for (size_t i = 0; i < components_.size(); ++i)
         components_[i]->refreshLive(activeInHierarchy_);
@@ -50,11 +48,15 @@ void SceneObject::markActivation() {
     const bool wasActive = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && !isTemplate_ && (!parent_ || parent_->activeInHierarchy_);
     if (wasActive && !activeInHierarchy_)
-        for (auto& c : components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-                b->stopAllSequences();
+        endSequences();
     for (SceneObject* child : children_)
         child->markActivation();
+}
+
+void SceneObject::endSequences() {
+    for (auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            b->stopAllSequences();
 }
 
 void SceneObject::switchComponents() {

@@ -118,6 +118,7 @@ private:
     void refreshActivation();
     void markActivation();
     void switchComponents();
+    void endSequences();
 
     Scene& scene_;
     ObjectId id_;
