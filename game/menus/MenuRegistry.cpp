@@ -3,8 +3,6 @@
 
 namespace nl {
 
-void registerMenuBehaviours(ComponentRegistry& registry) {
-    (void)registry;
-}
+void registerMenuBehaviours(ComponentRegistry&) {}
 
 } // namespace nl

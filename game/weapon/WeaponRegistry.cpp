@@ -3,8 +3,6 @@
 
 namespace nl {
 
-void registerWeaponBehaviours(ComponentRegistry& registry) {
-    (void)registry;
-}
+void registerWeaponBehaviours(ComponentRegistry&) {}
 
 } // namespace nl

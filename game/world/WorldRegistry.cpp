@@ -3,8 +3,6 @@
 
 namespace nl {
 
-void registerWorldBehaviours(ComponentRegistry& registry) {
-    (void)registry;
-}
+void registerWorldBehaviours(ComponentRegistry&) {}
 
 } // namespace nl
