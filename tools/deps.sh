@@ -3,7 +3,7 @@
 # Sourced by tools/play and tools/test; exits with a clear message when it cannot install.
 NL_PACKAGES=(build-essential cmake pkg-config libbullet-dev librecast-dev libsdl2-dev
   libimgui-dev libstb-dev libglm-dev nlohmann-json3-dev libgl-dev libgl1-mesa-dri
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth ccache)
 
 nl_install_deps() {
   local missing=()

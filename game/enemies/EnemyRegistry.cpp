@@ -1,7 +1,10 @@
 #include "game/GameRegistry.h"
+#include "game/enemies/EnemySpawner.h"
 #include "game/enemies/Grandpa.h"
+#include "game/enemies/GrandpaRespawn.h"
 #include "game/enemies/Muldra.h"
 #include "game/enemies/NOS.h"
+#include "game/enemies/NosRespawn.h"
 #include "game/enemies/WispethAI.h"
 #include "game/enemies/WispethRaycast.h"
 #include "platform/core/ComponentRegistry.h"
@@ -12,6 +15,9 @@ void registerEnemyBehaviours(ComponentRegistry& registry) {
     registry.add<Muldra>("Muldra");
     registry.add<Grandpa>("Grandpa");
     registry.add<NOS>("NOS");
+    registry.add<EnemySpawner>("EnemySpawner");
+    registry.add<GrandpaRespawn>("GrandpaRespawn");
+    registry.add<NosRespawn>("NosRespawn");
     registry.add<WispethAI>("WispethAI");
     registry.add<WispethRaycast>("WispethRaycast");
 }

@@ -1,0 +1,25 @@
+#pragma once
+// One of the house's doors: toggles between open and closed through its animation; an open door
+// switches on its navigation obstacle so the chasing enemies walk round it.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace nl {
+
+class Animator;
+class NavObstacle;
+
+class Door : public Behaviour {
+  public:
+    Door();
+    ~Door() override;
+
+    /// The door's animator (states "Open" and "Close"), found on the door's own object.
+    Ref<Animator> doorAnim;
+    /// True while the door is open; also set by an enemy opening it.
+    bool doorOpen = false;
+
+    void reflect(Reflector& r) override;
+};
+
+} // namespace nl
