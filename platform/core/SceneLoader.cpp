@@ -44,6 +44,8 @@ const std::set<std::string> kOverrideKeys = {"name",     "tag",   "layer", "acti
 const std::set<std::string> kInstanceKeys = {"name",     "tag",      "layer", "active",  "position",
                                              "rotation", "scale", "template", "overrides"};
 
+int lineOf(const std::string& text, size_t byte);
+
 // Builds one scene from a parsed document, collecting every error.
 class Builder {
 public:
@@ -51,31 +53,121 @@ public:
         : engine_(engine), scene_(scene), file_(std::move(file)), errors_(errors) {}
 
     void build(const json& doc) {
-        if (!doc.is_object()) {
-            fail({}, {}, {}, "the scene file must hold a JSON object");
-            return;
-        }
-        for (auto& [key, value] : doc.items())
-            if (key != "templates" && key != "objects")
-                fail({}, {}, {}, "unknown key \"" + key + "\" (expected \"templates\", \"objects\")");
-        if (doc.contains("templates") && !doc["templates"].is_object())
-            fail({}, {}, {}, "\"templates\" must be a JSON object of templates by name");
-        else if (doc.contains("templates"))
-            for (auto& [name, def] : doc["templates"].items())
-                templateDefs_[name] = &def;
-        for (auto& [name, def] : templateDefs_)
+        including_.push_back(file_);
+        collect(doc, file_, 0);
+        for (auto& [name, source] : templateDefs_)
             buildTemplate(name);
-        if (doc.contains("objects")) {
-            if (!doc["objects"].is_array())
-                fail({}, {}, {}, "\"objects\" must be a list");
-            else
-                for (const json& def : doc["objects"])
-                    buildObject(def, nullptr, nullptr);
+        for (const Source& source : objectDefs_) {
+            FileScope scope(*this, source.file);
+            buildObject(*source.def, nullptr, nullptr);
         }
         resolvePending();
     }
 
 private:
+    // A definition and the file it came from, so errors name the included file.
+    struct Source {
+        const json* def;
+        std::string file;
+    };
+
+    // Errors raised while it lives name `file`.
+    class FileScope {
+    public:
+        FileScope(Builder& b, const std::string& file) : b_(b), saved_(b.file_) { b.file_ = file; }
+        ~FileScope() { b_.file_ = saved_; }
+        FileScope(const FileScope&) = delete;
+        FileScope& operator=(const FileScope&) = delete;
+
+    private:
+        Builder& b_;
+        std::string saved_;
+    };
+
+    // Gathers the templates and objects of `doc` and of the files it includes, depth first,
+    // included files before the including file's own objects.
+    void collect(const json& doc, const std::string& file, int depth) {
+        FileScope scope(*this, file);
+        if (!doc.is_object()) {
+            fail({}, {}, {}, "the scene file must hold a JSON object");
+            return;
+        }
+        for (auto& [key, value] : doc.items())
+            if (key != "include" && key != "templates" && key != "objects")
+                fail({}, {}, {},
+                     "unknown key \"" + key + "\" (expected \"include\", \"templates\", \"objects\")");
+        if (doc.contains("include"))
+            collectIncludes(doc["include"], file, depth);
+        if (doc.contains("templates") && !doc["templates"].is_object())
+            fail({}, {}, {}, "\"templates\" must be a JSON object of templates by name");
+        else if (doc.contains("templates"))
+            for (auto& [name, def] : doc["templates"].items()) {
+                auto [it, added] = templateDefs_.emplace(name, Source{&def, file});
+                if (!added)
+                    fail("@" + name, {}, {}, "template defined twice (also in " + it->second.file + ")");
+            }
+        if (doc.contains("objects")) {
+            if (!doc["objects"].is_array())
+                fail({}, {}, {}, "\"objects\" must be a list");
+            else
+                for (const json& def : doc["objects"])
+                    objectDefs_.push_back({&def, file});
+        }
+    }
+
+    void collectIncludes(const json& list, const std::string& file, int depth) {
+        if (!list.is_array()) {
+            fail({}, {}, {}, "\"include\" must be a list of file names");
+            return;
+        }
+        for (const json& entry : list) {
+            if (!entry.is_string() || entry.get<std::string>().empty() ||
+                entry.get<std::string>().front() == '/') {
+                fail({}, {}, {}, "\"include\" entries are file names relative to this file");
+                continue;
+            }
+            const std::string path = siblingPath(file, entry.get<std::string>());
+            if (depth + 1 > kMaxIncludeDepth ||
+                std::find(including_.begin(), including_.end(), path) != including_.end()) {
+                fail({}, {}, {}, "include \"" + entry.get<std::string>() +
+                                     "\" nests too deep or includes itself");
+                continue;
+            }
+            if (const json* included = readIncluded(path, entry.get<std::string>())) {
+                including_.push_back(path);
+                collect(*included, path, depth + 1);
+                including_.pop_back();
+            }
+        }
+    }
+
+    const json* readIncluded(const std::string& path, const std::string& name) {
+        std::ifstream in(path);
+        if (!in) {
+            fail({}, {}, {}, "cannot read included file \"" + name + "\" (" + path + ")");
+            return nullptr;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            included_.push_back(std::make_unique<json>(json::parse(text.str())));
+        } catch (const json::parse_error& e) {
+            errors_.push_back({path, lineOf(text.str(), e.byte), {}, {}, {}, e.what()});
+            return nullptr;
+        } catch (const json::exception& e) {
+            errors_.push_back({path, 0, {}, {}, {}, e.what()});
+            return nullptr;
+        }
+        return included_.back().get();
+    }
+
+    static std::string siblingPath(const std::string& file, const std::string& name) {
+        const auto slash = file.find_last_of('/');
+        return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
+    }
+
+    static constexpr int kMaxIncludeDepth = 8;
+
     struct PendingRef {
         RefBase* ref;
         std::string target;
@@ -94,7 +186,8 @@ private:
         auto def = templateDefs_.find(name);
         if (def == templateDefs_.end())
             return nullptr;
-        if (!def->second->is_object()) {
+        FileScope scope(*this, def->second.file);
+        if (!def->second.def->is_object()) {
             fail("@" + name, {}, {}, "a template must be a JSON object");
             return nullptr;
         }
@@ -104,7 +197,7 @@ private:
         std::vector<PendingRef> outer;
         outer.swap(pending_);
         SceneObject& root = scene_.createTemplate(name);
-        fillObject(*def->second, root, &root);
+        fillObject(*def->second.def, root, &root);
         resolvePending();
         pending_.swap(outer);
         building_.erase(name);
@@ -346,7 +439,10 @@ private:
     Scene& scene_;
     std::string file_;
     std::vector<LoadError>& errors_;
-    std::map<std::string, const json*> templateDefs_;
+    std::map<std::string, Source> templateDefs_;
+    std::vector<Source> objectDefs_;
+    std::vector<std::unique_ptr<json>> included_;
+    std::vector<std::string> including_;
     std::set<std::string> building_;
     std::vector<PendingRef> pending_;
 };

@@ -3,6 +3,8 @@
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace nl {
@@ -261,6 +263,62 @@ TEST_F(SceneLoaderTest, NoChangeToAValidFileCrashesTheLoader) {
 TEST_F(SceneLoaderTest, AMissingFileIsAnErrorNotACrash) {
     EXPECT_FALSE(loader.load("/nonexistent/room.json"));
     EXPECT_NE(firstError().find("/nonexistent/room.json: cannot read"), std::string::npos);
+}
+
+
+// Writes scene files into a fresh folder so includes resolve against real paths.
+class SceneIncludeTest : public SceneLoaderTest {
+protected:
+    SceneIncludeTest() {
+        dir = std::filesystem::temp_directory_path() /
+              ("nl-include-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "parts");
+    }
+    ~SceneIncludeTest() override { std::filesystem::remove_all(dir); }
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    std::unique_ptr<Scene> loadMain() { return loader.load((dir / "main.json").string()); }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(SceneIncludeTest, IncludedTemplatesAndObjectsJoinTheScene) {
+    write("parts/door.json", R"({"templates": {"Door": {"name": "Door",
+        "components": [{"type": "DoorScript", "fields": {"leaf": "./Leaf"}}],
+        "children": [{"name": "Leaf"}]}}})");
+    write("parts/hall.json", R"({"include": ["door.json"],
+        "objects": [{"name": "Hall", "children": [{"template": "Door", "name": "Door1"}]}]})");
+    write("main.json", R"({"include": ["parts/hall.json"], "objects": [{"name": "Player",
+        "components": [{"type": "DoorScript", "fields": {"leaf": "Hall/Door1/Leaf"}}]}]})");
+    auto scene = loadMain();
+    ASSERT_TRUE(scene) << firstError();
+    ASSERT_TRUE(scene->findPath("Hall/Door1/Leaf"));
+    EXPECT_EQ(scene->findPath("Player")->get<DoorScript>()->leaf.get(),
+              scene->findPath("Hall/Door1/Leaf"));
+}
+
+TEST_F(SceneIncludeTest, ErrorsNameTheIncludedFile) {
+    struct Case {
+        std::string part, main, expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", R"({"include": ["parts/p.json"]})",
+         "p.json: object 'A', Nope: unknown component class"},
+        {"{\n\"objects\": [,]}", R"({"include": ["parts/p.json"]})", "p.json:2:"},
+        {R"({"templates": {"T": {"name": "T"}}})", R"({"include": ["parts/p.json"], "templates": {"T": {"name": "T"}}})",
+         "template defined twice"},
+        {R"({"include": ["p.json"]})", R"({"include": ["parts/p.json"]})", "includes itself"},
+        {"{}", R"({"include": ["parts/missing.json"]})", "cannot read included file \"parts/missing.json\""},
+        {"{}", R"({"include": ["/etc/hostname"]})", "relative to this file"},
+        {"{}", R"({"include": "parts/p.json"})", "must be a list"},
+    };
+    for (const Case& c : cases) {
+        write("parts/p.json", c.part);
+        write("main.json", c.main);
+        EXPECT_FALSE(loadMain()) << c.main;
+        EXPECT_NE(firstError().find(c.expected), std::string::npos) << firstError();
+    }
 }
 
 } // namespace
