@@ -14,7 +14,7 @@ SequenceRunner::~SequenceRunner() {
 
 void SequenceRunner::start(Behaviour& owner, const char* name, Sequence sequence, double gameTime,
                            double realTime, uint64_t frame) {
-    entries_.push_back(Entry{sequence.release(), &owner, name, 0, false, frame, false});
+    entries_.push_back(Entry{sequence.release(), &owner, name, 0, 0, false, frame, false});
     ++live_;
     ++owner.runningSequences_;
     step(entries_.size() - 1, gameTime, realTime, frame);
@@ -45,7 +45,8 @@ void SequenceRunner::step(size_t index, double gameTime, double realTime, uint64
     }
     const WaitSeconds w = h.promise().pending;
     e.unscaled = w.unscaled;
-    e.wakeAt = (w.unscaled ? realTime : gameTime) + w.seconds;
+    e.waitBegan = w.unscaled ? realTime : gameTime;
+    e.wakeAt = e.waitBegan + w.seconds;
     e.suspendedFrame = frame;
 }
 
@@ -89,7 +90,8 @@ void SequenceRunner::resumeDue(double gameTime, double realTime, uint64_t frame)
         const Entry& e = entries_[i];
         if (!e.handle || e.executing || e.suspendedFrame >= frame)
             continue;
-        if ((e.unscaled ? realTime : gameTime) >= e.wakeAt)
+        const double now = e.unscaled ? realTime : gameTime;
+        if (now >= e.wakeAt && now > e.waitBegan)
             step(i, gameTime, realTime, frame);
     }
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
