@@ -215,7 +215,64 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"objects": [{"name": "A", "overrides": {".": {"active": false}}}]})",
                 "object 'A', field 'overrides': only a template instance takes overrides"},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "enabled": "no"}]}]})",
-                "object 'A', Hinge.enabled: expected true or false"}));
+                "object 'A', Hinge.enabled: expected true or false"},
+        BadCase{R"({"objects":[{"name":"a","position":[1e400,0,0]}]})", "room.json: [json.exception.out_of_range.406] number overflow"},
+        BadCase{R"({"objects":[{"name":"a","position":[1e30,0,0]}]})",
+                "object 'a', field 'position': numbers must be finite and within"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"speed": -2e6}}]}]})",
+                "object 'A', Hinge.speed: numbers must be finite and within"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"count": 18446744073709551615}}]}]})",
+                "object 'A', Hinge.count: expected a whole number"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"mask": [4294967297]}}]}]})",
+                "object 'A', Hinge.mask: expected layers 0 to 31"},
+        BadCase{R"({"objects":[{"name":"a","rotation":[0,0,0,0]}]})",
+                "object 'a', field 'rotation': a quaternion must not be zero"}));
+
+// Text that builds an object `depth` levels of "children" deep.
+std::string nested(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i)
+        text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < depth; ++i)
+        text += "]}";
+    return text + "]}";
+}
+
+// Templates each holding `copies` copies of the one before, `levels` deep.
+std::string multiplied(int levels, int copies) {
+    std::string text = R"({"templates": {"T0": {"name": "T0"})";
+    for (int level = 1; level <= levels; ++level) {
+        text += ",\"T" + std::to_string(level) + "\": {\"name\": \"T\", \"children\": [";
+        for (int c = 0; c < copies; ++c)
+            text += std::string(c ? "," : "") + "{\"template\": \"T" + std::to_string(level - 1) +
+                    "\", \"name\": \"c" + std::to_string(c) + "\"}";
+        text += "]}";
+    }
+    return text + R"(}, "objects": [{"template": "T)" + std::to_string(levels) + R"(", "name": "Top"}]})";
+}
+
+// The loader's limits (docs/scene-format.md): each is an error naming the file and, where there
+// is one, the object; none is a crash, whatever the file holds.
+TEST_F(SceneLoaderTest, FilesBeyondTheLimitsAreRefusedWithoutACrash) {
+    struct Case {
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {nested(5000), "room.json:1: the file nests deeper than 100 levels"},
+        {nested(33), "object 'n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n': "
+                     "objects nest deeper than 32 levels"},
+        {multiplied(40, 1), "objects nest deeper than 32 levels"},
+        {multiplied(6, 10), "more than 100000 objects"},
+        {R"({"objects": [{"name": ")" + std::string(17 << 20, 'x') + R"("}]})",
+         "room.json: the file is larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(load(c.text)) << c.expected;
+        EXPECT_NE(firstError().find(c.expected), std::string::npos) << firstError().substr(0, 300);
+    }
+    EXPECT_TRUE(load(nested(32))) << firstError();
+    EXPECT_TRUE(load(multiplied(4, 10))) << firstError();
+}
 
 // Every value of the house file replaced by values of other types, and every value removed:
 // each file loads or gives errors, never an exception or a crash.
@@ -302,7 +359,12 @@ TEST_F(SceneIncludeTest, ErrorsNameTheIncludedFile) {
     struct Case {
         std::string part, main, expected;
     };
+    std::string many = R"({"include": ["parts/p.json")";
+    for (int i = 0; i < 300; ++i)
+        many += R"(, "parts/p.json")";
+    many += "]}";
     const Case cases[] = {
+        {"{}", many, "more than 256 included files"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", R"({"include": ["parts/p.json"]})",
          "p.json: object 'A', Nope: unknown component class"},
         {"{\n\"objects\": [,]}", R"({"include": ["parts/p.json"]})", "p.json:2:"},
