@@ -45,10 +45,10 @@ std::string missingFieldName(const Component& component, const MissingReference&
     std::string found;
     if (e.ref()) {
         const FieldTable table(const_cast<Component&>(component));
-        for (auto& [name, field] : table.fields())
-            forEachRef(field, [&](RefBase& r, const std::string& suffix) {
+        for (auto& entry : table.fields()) // no structured binding: clang 14 cannot capture one
+            forEachRef(entry.second, [&](RefBase& r, const std::string& suffix) {
                 if (&r == e.ref() && found.empty())
-                    found = name + suffix;
+                    found = entry.first + suffix;
             });
     }
     return found.empty() ? e.field() : found;

@@ -1,5 +1,9 @@
 #include "platform/core/SceneLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/FieldJson.h"
 #include "platform/core/FieldTable.h"
@@ -7,7 +11,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <map>
 #include <set>
 #include <optional>
@@ -530,16 +534,25 @@ int lineOf(const std::string& text, size_t byte) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(byte, text.size()), '\n'));
 }
 
-// Reads at most one chunk beyond the size limit, so that a huge file or a device is refused
-// rather than read whole.
+// Reads a regular file only, opened without blocking (a FIFO would wait for a writer), and at
+// most one chunk beyond the size limit, so that a huge file is refused rather than read whole.
 bool readText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st {};
+    bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     char chunk[1 << 16];
-    while (in && text.size() <= kMaxFileBytes) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<size_t>(in.gcount()));
+    while (ok && text.size() <= kMaxFileBytes) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0)
+            break;
+        if (n < 0 && errno != EINTR)
+            ok = false;
+        else if (n > 0)
+            text.append(chunk, static_cast<size_t>(n));
     }
-    return !in.bad() && (in.eof() || text.size() > kMaxFileBytes);
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
 }
 
 // Where the brackets of `text` first nest deeper than kMaxJsonNesting; npos when they do not.
@@ -622,10 +635,10 @@ std::vector<std::string> unsetReferences(const Scene& scene) {
     auto visit = [&](auto& self, const SceneObject& o) -> void {
         for (auto& c : o.components()) {
             FieldTable table(*c);
-            for (auto& [name, field] : table.fields())
-                forEachRef(field, [&](const RefBase& r, const std::string& suffix) {
+            for (auto& entry : table.fields()) // no structured binding: clang 14 cannot capture one
+                forEachRef(entry.second, [&](const RefBase& r, const std::string& suffix) {
                     if (!r.isSet())
-                        out.push_back(o.path() + ": " + c->className() + "." + name + suffix);
+                        out.push_back(o.path() + ": " + c->className() + "." + entry.first + suffix);
                 });
         }
         for (const SceneObject* child : o.children())

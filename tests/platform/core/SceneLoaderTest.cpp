@@ -3,6 +3,7 @@
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -380,6 +381,17 @@ TEST_F(SceneIncludeTest, ErrorsNameTheIncludedFile) {
         write("main.json", c.main);
         EXPECT_FALSE(loadMain()) << c.main;
         EXPECT_NE(firstError().find(c.expected), std::string::npos) << firstError();
+    }
+}
+
+TEST_F(SceneIncludeTest, AFifoOrADeviceIsRefusedWithoutBlocking) {
+    ASSERT_EQ(::mkfifo((dir / "parts/p.json").c_str(), 0600), 0);
+    write("main.json", R"({"include": ["parts/p.json"]})");
+    EXPECT_FALSE(loadMain());
+    EXPECT_NE(firstError().find("cannot read included file"), std::string::npos) << firstError();
+    for (const std::string path : {(dir / "parts/p.json").string(), std::string("/dev/zero")}) {
+        EXPECT_FALSE(loader.load(path));
+        EXPECT_NE(firstError().find(path + ": cannot read the scene file"), std::string::npos) << firstError();
     }
 }
 
