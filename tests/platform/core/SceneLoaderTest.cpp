@@ -389,7 +389,7 @@ TEST_F(SceneIncludeTest, AFifoOrADeviceIsRefusedWithoutBlocking) {
     write("main.json", R"({"include": ["parts/p.json"]})");
     EXPECT_FALSE(loadMain());
     EXPECT_NE(firstError().find("cannot read included file"), std::string::npos) << firstError();
-    for (const std::string path : {(dir / "parts/p.json").string(), std::string("/dev/zero")}) {
+    for (const std::string& path : {(dir / "parts/p.json").string(), std::string("/dev/zero")}) {
         EXPECT_FALSE(loader.load(path));
         EXPECT_NE(firstError().find(path + ": cannot read the scene file"), std::string::npos) << firstError();
     }
