@@ -476,8 +476,9 @@ void BulletScene::writeBack() {
     }
 }
 
-// Exact overlaps of every trigger: a contact test per trigger (Bullet's own overlap lists are
-// only bounding boxes). Static triggers only hear of moving things.
+// Exact overlaps of every trigger: the volumes whose bounds meet it, each tested exactly
+// (Bullet's own overlap lists are only bounding boxes). Static triggers only hear of moving
+// things.
 void BulletScene::collectTouches() {
     for (auto& [key, group] : groups_)
         for (auto& e : group.entries) {
@@ -487,9 +488,10 @@ void BulletScene::collectTouches() {
             filter.skipGroup = e->group;
             filter.movingOnly = !e->onBody;
             const PartInfo& self = e->parts.front();
-            for (const ProbeContact& c : contactsOf(*e->object3d, filter))
-                touches_.addOverlap({self.serial, self.objectId},
-                                    {c.part->serial, c.part->objectId});
+            OverlapCollector overlaps(*e, filter, *world_);
+            overlaps.collect();
+            for (const PartInfo* part : overlaps.parts)
+                touches_.addOverlap({self.serial, self.objectId}, {part->serial, part->objectId});
         }
 }
 
