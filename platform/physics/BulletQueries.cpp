@@ -72,20 +72,24 @@ void OverlapCollector::collect() {
 }
 
 bool OverlapCollector::process(const btBroadphaseProxy* proxy) {
-    const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const Entry* e = entryOf(co);
-    if (co == trigger_.object3d.get() || !e || !filter_.acceptsEntry(*e))
-        return true;
-    const btCollisionShape& shape = *co->getCollisionShape();
+    if (const Entry* e = entryOfProxy(proxy))
+        consider(*e);
+    return true;
+}
+
+void OverlapCollector::consider(const Entry& other) {
+    if (&other == &trigger_ || !filter_.acceptsEntry(other))
+        return;
+    const btCollisionObject& co = *other.object3d;
+    const btCollisionShape& shape = *co.getCollisionShape();
     if (!shape.isCompound()) {
-        test(*e, e->parts.front(), shape, co->getWorldTransform());
-        return true;
+        test(other, other.parts.front(), shape, co.getWorldTransform());
+        return;
     }
     const auto& compound = static_cast<const btCompoundShape&>(shape);
-    for (int i = 0; i < compound.getNumChildShapes() && i < static_cast<int>(e->parts.size()); ++i)
-        test(*e, e->parts[i], *compound.getChildShape(i),
-             co->getWorldTransform() * compound.getChildTransform(i));
-    return true;
+    for (int i = 0; i < compound.getNumChildShapes() && i < static_cast<int>(other.parts.size()); ++i)
+        test(other, other.parts[i], *compound.getChildShape(i),
+             co.getWorldTransform() * compound.getChildTransform(i));
 }
 
 void OverlapCollector::test(const Entry& other, const PartInfo& part, const btCollisionShape& shape,

@@ -62,6 +62,8 @@ public:
     void collect();
     /// Bullet offers one candidate whose bounds meet the trigger's.
     bool process(const btBroadphaseProxy* proxy) override;
+    /// Tests the volumes of one candidate entry the filter accepts.
+    void consider(const Entry& other);
     /// Each overlapped volume once.
     std::vector<const PartInfo*> parts;
 

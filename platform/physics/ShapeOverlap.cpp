@@ -118,25 +118,35 @@ btScalar segmentBox2(const Solid& box, btVector3 p, btVector3 q) {
     return best;
 }
 
-// Separating axes of two boxes: a gap (or a touch) along any of the 15 means no overlap.
+// Separating axes of two boxes, in a's frame: a gap (or a touch) along any of the 15 means no
+// overlap. Edge pairs that are (nearly) parallel give no axis; the face axes cover them.
 bool boxesOverlap(const Solid& a, const Solid& b) {
-    std::array<btVector3, 15> axes;
-    for (int i = 0; i < 3; ++i) {
-        axes[i] = a.axes.getColumn(i);
-        axes[3 + i] = b.axes.getColumn(i);
+    const btMatrix3x3 r = a.axes.transposeTimes(b.axes); // b's axes in a's frame, by column
+    const btVector3 t = (b.centre - a.centre) * a.axes;  // b's centre in a's frame
+    const btVector3 &ha = a.half, &hb = b.half;
+    btScalar absR[3][3];
+    for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            axes[6 + 3 * i + j] = a.axes.getColumn(i).cross(b.axes.getColumn(j));
-    }
-    const btVector3 between = b.centre - a.centre;
-    for (const btVector3& l : axes) {
-        if (l.length2() < 1e-10f) // parallel edges: the face axes already cover them
-            continue;
-        btScalar reach = 0;
-        for (int i = 0; i < 3; ++i)
-            reach += a.half[i] * std::abs(a.axes.getColumn(i).dot(l)) +
-                     b.half[i] * std::abs(b.axes.getColumn(i).dot(l));
-        if (std::abs(between.dot(l)) >= reach)
+            absR[i][j] = std::abs(r[i][j]);
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(t[i]) >= ha[i] + hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2])
             return false;
+        const btScalar along = t[0] * r[0][i] + t[1] * r[1][i] + t[2] * r[2][i];
+        if (std::abs(along) >= hb[i] + ha[0] * absR[0][i] + ha[1] * absR[1][i] + ha[2] * absR[2][i])
+            return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            if (1 - absR[i][j] * absR[i][j] < 1e-6f)
+                continue;
+            const btScalar gap = std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
+            const btScalar reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] +
+                                   hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+            if (gap >= reach)
+                return false;
+        }
     }
     return true;
 }
