@@ -17,7 +17,12 @@ void SequenceRunner::start(Behaviour& owner, const char* name, Sequence sequence
     entries_.push_back(Entry{sequence.release(), &owner, name, 0, false, frame, false});
     ++live_;
     ++owner.runningSequences_;
-    step(entries_.size() - 1, gameTime, realTime, frame);
+    const size_t index = entries_.size() - 1;
+    step(index, gameTime, realTime, frame);
+    // One that ended at once leaves no entry behind (when nothing was started after it), so
+    // starting many between frames does not grow the list.
+    if (index == entries_.size() - 1 && !entries_.back().handle)
+        entries_.pop_back();
 }
 
 // Resumes one sequence. The entry vector may grow while it runs (it may start others), so the
