@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace nl {
 
@@ -52,6 +53,12 @@ void SequenceRunner::step(size_t index, double gameTime, double realTime, uint64
     e.unscaled = w.unscaled;
     e.wakeAt = (w.unscaled ? realTime : gameTime) + w.seconds;
     e.suspendedFrame = frame;
+    noteWake(e);
+}
+
+void SequenceRunner::noteWake(const Entry& e) {
+    double& next = e.unscaled ? nextRealWake_ : nextGameWake_;
+    next = std::min(next, e.wakeAt);
 }
 
 void SequenceRunner::finish(Entry& e) {
@@ -61,6 +68,7 @@ void SequenceRunner::finish(Entry& e) {
 }
 
 void SequenceRunner::countOut(Behaviour& owner) {
+    holes_ = true;
     --live_;
     --owner.runningSequences_;
 }
@@ -89,14 +97,21 @@ void SequenceRunner::stopAll(const Behaviour& owner) {
 }
 
 void SequenceRunner::resumeDue(double gameTime, double realTime, uint64_t frame) {
+    if (!holes_ && gameTime < nextGameWake_ && realTime < nextRealWake_)
+        return;
+    const double inf = std::numeric_limits<double>::infinity();
+    nextGameWake_ = nextRealWake_ = inf;
     const size_t count = entries_.size(); // those started during this pass wait for the next
     for (size_t i = 0; i < count; ++i) {
         const Entry& e = entries_[i];
-        if (!e.handle || e.executing || e.suspendedFrame >= frame)
+        if (!e.handle || e.executing)
             continue;
-        if ((e.unscaled ? realTime : gameTime) >= e.wakeAt)
-            step(i, gameTime, realTime, frame);
+        if (e.suspendedFrame < frame && (e.unscaled ? realTime : gameTime) >= e.wakeAt)
+            step(i, gameTime, realTime, frame); // notes its next wake when it waits again
+        else
+            noteWake(e);
     }
+    holes_ = false;
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
 }
 
