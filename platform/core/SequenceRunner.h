@@ -58,9 +58,16 @@ private:
     void countOut(Behaviour& owner);
     template <class Pred> void stopWhere(const Behaviour& owner, Pred pred);
 
+    void noteWake(const Entry& entry);
+
     std::vector<Entry> entries_;
     ErrorHandler onError_;
     size_t live_ = 0;
+    // The earliest wake on each clock and whether stopped entries wait to be dropped: a frame
+    // in which nothing is due skips the pass over thousands of waiting routines.
+    double nextGameWake_ = 0;
+    double nextRealWake_ = 0;
+    bool holes_ = false;
 };
 
 } // namespace nl
