@@ -151,11 +151,13 @@ void DebugOverlay::draw(Scene& scene, int drawnShapes, size_t uiQuads) {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     framePanel(scene, drawnShapes, uiQuads);
-    ImGui::SetNextWindowPos(ImVec2(10, 190), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(10, 210), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(420, 480), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Objects")) {
+        ImGui::BeginDisabled(!runStatus_.empty());
         for (SceneObject* root : scene.roots())
             objectNode(*root);
+        ImGui::EndDisabled();
     }
     ImGui::End();
     enemyPanel(scene);
@@ -165,7 +167,7 @@ void DebugOverlay::draw(Scene& scene, int drawnShapes, size_t uiQuads) {
 
 void DebugOverlay::framePanel(Scene& scene, int drawnShapes, size_t uiQuads) {
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(320, 170), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(340, 190), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Frame")) {
         float sum = 0, worst = 0;
         for (float t : frameTimes_) {
@@ -181,6 +183,13 @@ void DebugOverlay::framePanel(Scene& scene, int drawnShapes, size_t uiQuads) {
         ImGui::Text("scene %s, game time %.1f s, time scale %.2f", scene.name().c_str(), t.time,
                     t.timeScale);
         ImGui::Text("shapes drawn %d, interface quads %zu", drawnShapes, uiQuads);
+        if (!runStatus_.empty()) {
+            ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 0.45f, 0.3f, 1));
+            ImGui::TextWrapped("%s", runStatus_.c_str());
+            ImGui::PopStyleColor();
+        }
+        else
+            ImGui::TextDisabled("F2 starts a recording");
     }
     ImGui::End();
 }

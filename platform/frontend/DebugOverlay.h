@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 union SDL_Event;
@@ -39,6 +40,9 @@ class DebugOverlay {
     /// Adds the world lines of `scene` to `lines`: the walkable mesh (sampled every 0.5 m and
     /// refreshed every 2 s), the agents' paths, the probes' rays and the enemies' sight lines.
     void addWorldLines(Scene& scene, DebugLines& lines);
+    /// A line saying that a recording or a replay is running (empty: none); while one runs the
+    /// fields are shown read-only, since an edit would not be in the recording.
+    void setRunStatus(std::string status) { runStatus_ = std::move(status); }
     /// Builds and draws the panels for `scene` over the frame.
     void draw(Scene& scene, int drawnShapes, size_t uiQuads);
 
@@ -50,6 +54,7 @@ class DebugOverlay {
     void addNavMesh(Scene& scene, DebugLines& lines);
 
     bool visible_ = false;
+    std::string runStatus_;
     std::vector<Vec3> navPoints_; // sampled walkable points of the navigation mesh
     const Scene* navScene_ = nullptr;
     int navAge_ = 0; // frames since the points were sampled
