@@ -145,7 +145,7 @@ class Reader {
             body(nextLine());
         }
         if (pos_ < bytes_.size())
-            fault("there is more after the closing line");
+            fileFault("has more after its closing line (line " + std::to_string(line_ + 1) + ")");
     }
 
     /// "line 12 (frame 10): " for faults inside the text.
