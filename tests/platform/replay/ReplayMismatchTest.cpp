@@ -1,7 +1,7 @@
 // Replays that cannot reproduce their run stop at once with a clear error: a scene changed
 // since the recording, another build's recording; and watches naming nothing are refused.
 #include "platform/replay/RecordingFormat.h"
-#include "tests/platform/replay/ReplayRun.h"
+#include "tests/support/ReplayRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The sandbox played with scripted touches and keys, recorded, then replayed in a new engine:
 // the replay's trace must equal the live run's line for line, positions bit for bit.
 #include "platform/replay/RecordingFormat.h"
-#include "tests/platform/replay/ReplayRun.h"
+#include "tests/support/ReplayRun.h"
 
 #include <gtest/gtest.h>
 
