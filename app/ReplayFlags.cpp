@@ -1,6 +1,7 @@
 #include "app/ReplayFlags.h"
 
 #include "app/CommandLine.h"
+#include "platform/replay/BuildId.h"
 
 namespace nl {
 
@@ -51,7 +52,9 @@ std::string replayUsage() {
            "  --continue          with --replay: go on with live input after its last frame\n"
            "  --trace FILE        write one JSON line per frame (frame, game time, watches)\n"
            "  --watch PATH:Class.field   a field to trace (repeatable); PATH alone traces the\n"
-           "                      object's active flag and position\n";
+           "                      object's active flag and position\n"
+           "This build: " +
+           std::string(buildId()) + "\n";
 }
 
 } // namespace nl
