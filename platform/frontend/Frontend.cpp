@@ -181,8 +181,13 @@ bool Frontend::Impl::runGameFrame(Scene& s, Input& input, float seconds) {
 }
 
 void Frontend::Impl::toggleSaving() {
-    if (session)
-        engine.log().info(session->toggleSaving(ReplaySession::recordingsFolder()));
+    if (!session)
+        return;
+    const bool stopping = session->saving();
+    engine.log().info(session->toggleSaving(ReplaySession::recordingsFolder()));
+    if (stopping && overlay->edited())
+        engine.log().warning("fields were changed in the debug overlay during this run: the "
+                             "recording does not hold those changes and will not replay exactly");
 }
 
 void Frontend::Impl::draw(Scene& s, int width, int height) {

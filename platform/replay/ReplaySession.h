@@ -74,6 +74,8 @@ class ReplaySession {
     std::string toggleSaving(const std::string& folder);
     /// True while the game must see only the replayed input (no live devices).
     bool replaying() const { return replaying_; }
+    /// True between the two presses of F2.
+    bool saving() const { return savingFrom_.has_value(); }
     /// True while a --record file or an F2 recording is being made.
     bool recording() const { return writer_.isOpen() || savingFrom_.has_value(); }
     /// One line for the debug overlay ("replaying FILE: frame 120 of 600"), empty in a plain run.
