@@ -44,6 +44,35 @@ TEST(ReplayMismatch, ChangedSceneFileIsAClearError) {
                                  " no longer matches the recording (it was changed since)");
 }
 
+TEST(ReplayMismatch, ASceneThatNoLongerTakesOverNamesItsFrame) {
+    const std::string room = tempPath("room.json");
+    const std::string hall = tempPath("hall.json");
+    writeFile(room, kRoom);
+    writeFile(hall, R"({"objects": [{"name": "Hall"}]})");
+    ReplayOptions record;
+    record.recordFile = tempPath("walk.nlrec");
+    // Loaded by the script rather than by an input, so the replay does not load it.
+    auto leave = [&](int frame, Scene& scene, Input&, float&) {
+        if (frame == 0)
+            scene.engine().scenes().add({"hall", hall});
+        if (frame == 10)
+            scene.engine().loadScene("hall");
+    };
+    ASSERT_EQ(runSession(record, room, 20, leave).error, "");
+    Recording r;
+    ASSERT_EQ(readRecordingFile(record.recordFile, r), std::nullopt);
+    ASSERT_EQ(r.scenes.size(), 2u);
+    EXPECT_EQ(r.scenes[1].frame, 11u);
+    EXPECT_EQ(r.scenes[1].scene, "hall");
+
+    ReplayOptions replay;
+    replay.replayFile = record.recordFile;
+    const SessionRun again = runSession(replay, room, 100);
+    EXPECT_EQ(again.frames, 10);
+    EXPECT_EQ(again.error, record.recordFile +
+                               ": frame 11: the scene hall took over here in the recording, but not now");
+}
+
 TEST(ReplayMismatch, AnotherBuildsRecordingIsRefused) {
     Recording r;
     r.build = "0123abcd Release GNU-99";
