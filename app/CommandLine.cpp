@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ReplayFlags.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -73,7 +75,7 @@ bool checkCombination(const CommandLine& cl, std::string& error) {
         error = "--screenshot draws in a window and cannot be combined with --headless";
     else if (!cl.screenshotFile.empty() && cl.frames < 1)
         error = "--screenshot needs --frames N (1 or more): the frame to capture";
-    return error.empty();
+    return error.empty() && checkReplayFlags(cl, error);
 }
 
 } // namespace
@@ -93,7 +95,8 @@ std::string usage() {
            "  --frames N          run N frames, then exit (fixed 1/60 s steps)\n"
            "  --screenshot FILE   with --frames N: draw N frames, write the last as a PNG, exit\n"
            "  --check-scene FILE  check a scene file and list unset references; exit 1 on errors\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n" +
+           replayUsage();
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -106,6 +109,9 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             cl.headless = true;
         } else if (flag == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (auto replay = parseReplayFlag(flag, argc, argv, i, cl.replay, error)) {
+            if (!*replay)
+                return std::nullopt;
         } else if (takesValue(flag)) {
             if (i + 1 >= argc) {
                 error = std::string(flag) + " needs a value";

@@ -1,5 +1,7 @@
 #pragma once
 // The command-line flags of the nightlatch executable.
+#include "platform/replay/ReplaySession.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@ struct CommandLine {
     int frames = -1;  // frames to run; -1: until quit
     int quality = -1; // starting graphics quality level 0..2; -1: the engine default
     bool help = false;
+    ReplayOptions replay; // --record, --replay, --continue, --trace, --watch
 };
 
 /// Parses argv; on a bad flag, value or combination returns nothing and sets `error` to a

@@ -54,6 +54,8 @@ class SettingsStore {
     void flush();
     /// The file this store reads and writes.
     const std::string& path() const { return path_; }
+    /// Every stored value, in key order.
+    const SettingsValues& values() const { return values_; }
 
     /// Where the store lives: `flagValue` if not empty, else $NIGHTLATCH_SETTINGS, else
     /// $XDG_CONFIG_HOME/nightlatch/settings.json (absolute paths only), else
