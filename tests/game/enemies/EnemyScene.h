@@ -2,7 +2,7 @@
 // A 40 x 40 m walkable floor with the three chasing enemies, every reference of theirs set: the
 // player (controller, inventory, camera body), nine patrol points in a row, a lure point, two
 // beds and the car to hide in, five crawl spaces, the controls a catch switches off and a day
-// cycle whose "newDay" raises the counter. Only the enemy under test is enabled; `extra` adds
+// cycle whose "newDay" raises the counter and switches the enemies off. Only the enemy under test is enabled; `extra` adds
 // objects (walls, tables) to the file.
 #include <string>
 
@@ -106,8 +106,15 @@ inline std::string enemyScene(const std::string& enemy, const std::string& enemy
     return R"({"objects": [
   {"name": "Floor", "position": [0, -0.5, 0], "components": [
      {"type": "BoxCollider", "fields": {"size": [40, 1, 40], "navigation": "walkable"}}]},
-  {"name": "Days", "components": [{"type": "DaysManager", "fields": {"FootSteps": "Days/FootSteps", "Canvas2": "Overlay"}}],
-   "children": [{"name": "FootSteps"}]},
+  {"name": "Days", "components": [{"type": "DaysManager", "fields": {"FootSteps": "Days/FootSteps",
+     "Canvas2": "Overlay", "Cam": "Days/Cam", "StartButton": "Days/StartButton", "Day4Blood": "Days/Day4Blood",
+     "HandItems": "Hands:handObjectMoves", "HideButton": "UI/HideButton", "UnhideButton": "UI/StopHideButton",
+     "HideButton1": "UI/HideButton", "UnhideButton1": "UI/Unhide1", "HideButton2": "UI/HideButton",
+     "UnhideButton2": "UI/Unhide2", "MainCam": "Days/MainCam", "PlayerT": "Player",
+     "MuldraAI": "Enemies/Muldra:Muldra", "GrandpaAI": "Enemies/Grandpa:Grandpa", "NOSAI": "Enemies/NOS:NOS",
+     "WispethAIScript": "Days/Ghost:WispethAI"}}],
+   "children": [{"name": "FootSteps"}, {"name": "Cam"}, {"name": "StartButton"}, {"name": "Day4Blood"},
+     {"name": "MainCam"}, {"name": "Ghost", "components": [{"type": "WispethAI", "enabled": false}]}]},
   {"name": "Overlay", "active": false},
   {"name": "Player", "tag": "Player", "position": )" + playerAt + R"(, "components": [
      {"type": "CharacterCapsule", "fields": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
@@ -120,7 +127,7 @@ inline std::string enemyScene(const std::string& enemy, const std::string& enemy
         "Addforce7": "Items/7", "Addforce8": "Items/8", "Addforce9": "Items/9", "Addforce10": "Items/10"}}]},
   {"name": "PlayerCam", "layer": 8, "position": [0, 1.6, 10], "components": [{"type": "Camera"},
      {"type": "SphereCollider", "fields": {"radius": 0.2}},
-     {"type": "PhysicsBody", "fields": {"isKinematic": true}}]},
+     {"type": "PhysicsBody", "fields": {"isKinematic": true}}, {"type": "CameraFollow"}]},
   {"name": "Hands", "components": [{"type": "handObjectMoves", "fields": {"goFollow": "PlayerCam"}}]},
   {"name": "Items", "children": [)" + items + R"(]},
   {"name": "Holes", "children": [)" + holes + R"(]},
