@@ -9,7 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/navigation/NavAgent.h"
-#include "tests/game/enemies/EnemyScene.h"
+#include "tests/support/EnemyScene.h"
 #include "tests/support/GameFixture.h"
 
 #include <stdexcept>
