@@ -1,4 +1,5 @@
 #include "game/GameRegistry.h"
+#include "game/enemies/CEManager.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/Grandpa.h"
 #include "game/enemies/GrandpaRespawn.h"
@@ -15,6 +16,7 @@ void registerEnemyBehaviours(ComponentRegistry& registry) {
     registry.add<Muldra>("Muldra");
     registry.add<Grandpa>("Grandpa");
     registry.add<NOS>("NOS");
+    registry.add<CEManager>("CEManager");
     registry.add<EnemySpawner>("EnemySpawner");
     registry.add<GrandpaRespawn>("GrandpaRespawn");
     registry.add<NosRespawn>("NosRespawn");

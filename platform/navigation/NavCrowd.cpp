@@ -211,7 +211,11 @@ bool NavCrowd::setDestination(NavHandle h, Vec3 target) {
     if (!s || s->idx < 0 || !data_->nearestWide(target, ref, point))
         return false;
     const bool going = s->goal == Goal::Moving || s->goal == Goal::Arrived;
-    if (going && glm::distance(point, s->dest) < kSameDestination)
+    // An agent that stopped short under a longer stopping distance walks on once it shrank.
+    const bool stoppedShort =
+        s->goal == Goal::Arrived &&
+        s->arrivedRemaining > std::max(s->agent->stoppingDistance, kArrivalTolerance);
+    if (going && !stoppedShort && glm::distance(point, s->dest) < kSameDestination)
         return true;
     if (s->goal == Goal::Moving && searching(*s)) {
         // Restarting a running search every frame would starve it: finish it, then go on.

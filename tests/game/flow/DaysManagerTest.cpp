@@ -368,5 +368,21 @@ TEST_F(DayCycle, AMissingHouseResetEndsTheMorningAtThatStep) {
     EXPECT_EQ(days->DaysCounter, 2.0f);
 }
 
+// The game-over shot comes at 10 s, the final jumpscare at 23 s.
+TEST_F(DayCycle, AtTheFifthLostDayTheFinalJumpscareComesThirteenSecondsAfterTheShot) {
+    days->PlayerRig->isKinematic = false;
+    days->DaysCounter = 5;
+    startNewDay();
+    runTo(10);
+    EXPECT_TRUE(days->PlayerRig->isKinematic);
+    Animator& jumper = *at("GameOverEnemies/Muldra").get<Animator>();
+    runTo(23 - kFrame);
+    EXPECT_FALSE(jumper.getBool("Jumpscare"));
+    EXPECT_TRUE(days->PlayerRig->isKinematic) << "nothing but the idle poses until then";
+    runTo(23 + kFrame);
+    EXPECT_TRUE(jumper.getBool("Jumpscare"));
+    EXPECT_FALSE(days->PlayerRig->isKinematic) << "the player's body falls";
+}
+
 } // namespace
 } // namespace nl
