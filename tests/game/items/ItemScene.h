@@ -46,7 +46,13 @@ inline std::string box(const std::string& name, const std::string& tag, float x,
            extra + "]}";
 }
 
-inline std::string itemSceneText() {
+/// An inventory's scene text: the copy templates, the reference fields (each after a comma) and
+/// the objects "World" and "UI" they point at, with the row at z = `rowZ`.
+struct InventoryText {
+    std::string templates, fields, objects;
+};
+
+inline InventoryText inventoryText(float rowZ = 0) {
     std::string templates, world, ui, fields;
     auto ref = [&](const std::string& field, const std::string& target) {
         fields += ",\n \"" + field + "\": \"" + target + "\"";
@@ -59,9 +65,10 @@ inline std::string itemSceneText() {
         const FixtureItem& it = kFixtureItems[i];
         const float x = 4.f * i;
         templates += std::string(i ? ",\n" : "") + "\"" + it.placed + R"(": {"name": ")" + it.placed +
-                     R"(", "tag": ")" + it.tag + R"(", "position": [)" + std::to_string(x) +
-                     R"(, 0, 3], "components": [{"type": "BoxCollider", "fields": {"size": [0.5, 0.5, 0.5]}}]})";
-        world += ",\n " + box(it.placed, it.tag, x, 0);
+                     R"(", "tag": ")" + it.tag + R"(", "position": [)" + std::to_string(x) + ", 0, " +
+                     std::to_string(rowZ + 3) +
+                     R"(], "components": [{"type": "BoxCollider", "fields": {"size": [0.5, 0.5, 0.5]}}]})";
+        world += ",\n " + box(it.placed, it.tag, x, rowZ);
         world += ",\n {\"name\": \"" + std::string(it.parts[SecondWorld]) + "\"}";
         world += ",\n {\"name\": \"" + std::string(it.parts[Rig]) +
                  R"(", "components": [{"type": "PhysicsBody", "fields": {"isKinematic": true, "useGravity": false}}]})";
@@ -78,29 +85,35 @@ inline std::string itemSceneText() {
     for (const char* name : {"ShootButton", "ShootButtonX", "SKIBIDIDOPDOPYESYES", "RINGSKIBIDSIBIDOP",
                              "KXButton", "KXPanel", "Microdoorbutton", "Fill", "Hold"})
         uiObject(name);
-    world += ",\n " + box("Toilet", "toilet", kToiletX, 0,
+    world += ",\n " + box("Toilet", "toilet", kToiletX, rowZ,
                           R"(, {"type": "SoundSource", "fields": {"synth": {"preset": "thud"}}})");
-    world += ",\n " + box("KX", "kx", kKxX, 0);
-    world += ",\n " + box("Microwave", "microdoor", kMicrowaveX, 0,
+    world += ",\n " + box("KX", "kx", kKxX, rowZ);
+    world += ",\n " + box("Microwave", "microdoor", kMicrowaveX, rowZ,
                           R"(, {"type": "ClipPlayer", "fields": {"clips": [{"name": "MicroDoorOpen", "duration": 0.5, "tracks": []}]}})");
-    world += ",\n " + box("Trap", "beartrap", kTrapX, 0, R"(, {"type": "EnterBearTrap"})");
+    world += ",\n " + box("Trap", "beartrap", kTrapX, rowZ, R"(, {"type": "EnterBearTrap"})");
     // A layer-8 screen in front of the hammer-tagged box behind it.
-    world += ",\n " + box("Screen", "lever", kScreenX, -0.5f, "", 8);
-    world += ",\n " + box("Behind", "hammer", kScreenX, 0.5f);
+    world += ",\n " + box("Screen", "lever", kScreenX, rowZ - 0.5f, "", 8);
+    world += ",\n " + box("Behind", "hammer", kScreenX, rowZ + 0.5f);
     ref("ToiletSound", "World/Toilet");
     ref("KXItem", "World/KX");
     ref("Microdoor", "World/Microwave");
     ref("Trap", "World/Trap");
-    return R"({"templates": {)" + templates + R"(},
+    return {templates, fields,
+            R"({"name": "World", "children": [{"name": "Floor", "position": [0, -0.5, 0]})" + world +
+                R"(]},
+ {"name": "UI", "children": [{"name": "Root"})" + ui + "]}"};
+}
+
+inline std::string itemSceneText() {
+    const InventoryText inv = inventoryText();
+    return R"({"templates": {)" + inv.templates + R"(},
 "objects": [
  {"name": "Player", "components": [{"type": "Interact", "fields": {
- "SeeRay": "Player/Eye", "dropPoint": "Player/DropPoint", "ItemLastSeen": "Lure")" + fields + R"(}}],
+ "SeeRay": "Player/Eye", "dropPoint": "Player/DropPoint", "ItemLastSeen": "Lure")" + inv.fields + R"(}}],
   "children": [{"name": "Eye", "position": [0, )" + std::to_string(kEyeHeight) + R"(, 0]},
                {"name": "DropPoint", "position": [0, 0.5, 1]}]},
  {"name": "Lure", "position": [0, 0, -20]},
- {"name": "World", "children": [{"name": "Floor", "position": [0, -0.5, 0]})" + world + R"(]},
- {"name": "UI", "children": [{"name": "Root"})" + ui + R"(]}
-]})";
+ )" + inv.objects + "\n]}";
 }
 
 /// Moves the player so its eye is `distance` units in front of (at smaller z than) row x.
