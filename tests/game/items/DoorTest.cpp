@@ -17,10 +17,10 @@ constexpr float kFrame = 1.f / 50.f;
 class DoorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        scene = g.load(furnitureSceneText(), kFurnitureFile);
+        scene = g.load(kFurnitureScene, kFurnitureFile);
         ASSERT_NE(scene, nullptr);
-        doors = scene->findPath("Player")->get<DoorInteraction>();
-        drawers = scene->findPath("Player")->get<DrawersInteraction>();
+        doors = scene->findPath("Probes")->get<DoorInteraction>();
+        drawers = scene->findPath("Probes")->get<DrawersInteraction>();
         inventory = scene->findPath("Inventory")->get<Interact>();
         lookAway();
     }
@@ -30,9 +30,9 @@ class DoorTest : public ::testing::Test {
         g.frames(1, kFrame);
     }
     // The middle of door n's closed leaf, at eye height.
-    static Vec3 leaf(int n) { return {4.f * (n - 1) + 0.45f, kFurnitureEye, 0}; }
-    static Vec3 drawerFront(int index) { return {4.f * index, kFurnitureEye, 10 - 0.2f}; }
-    bool shown(const std::string& ui) const { return scene->findPath("UI/" + ui)->activeSelf(); }
+    static Vec3 leaf(int n) { return {4.f * (n - 1) + 0.45f, kFurnitureEye, kDoorRowZ}; }
+    static Vec3 drawerFront(int index) { return {4.f * index, kFurnitureEye, kDrawerRowZ - 0.2f}; }
+    bool shown(const std::string& ui) const { return scene->findPath("FurnitureUI/" + ui)->activeSelf(); }
     Door& door(int n) const { return *scene->findPath("Doors/Door" + std::to_string(n))->get<Door>(); }
     Drawers& drawer(int index) const { return *scene->findPath("Drawers/" + drawerName(index))->get<Drawers>(); }
     bool obstacleOn(int n) const {
@@ -77,7 +77,7 @@ TEST_F(DoorTest, LookingAwayHidesTheDoorButtonsButNotTheLockedDoorsOrTheDrawers)
     lookAway();
     EXPECT_FALSE(shown("DoorButton1"));
 
-    look({leaf(4).x, kFurnitureEye, -0.1f}, 2);
+    look({leaf(4).x, kFurnitureEye, kDoorRowZ - 0.1f}, 2);
     EXPECT_TRUE(shown("Lockedbut"));
     EXPECT_FALSE(shown("DoorButton4"));
     look(drawerFront(2), 4.5f); // beyond the door probe's reach
@@ -145,7 +145,7 @@ TEST_F(DoorTest, TheLockedDoorRefusesWithoutTheOldKeyAndOpensWithIt) {
 }
 
 // A walled floor with two doorways: the door stands in the near one, the far one is a detour.
-const char* const kDetourScene = R"({"include": ["../../../content/items/door.json"], "objects": [
+const char* const kDetourScene = R"({"include": ["../../content/items/door.json"], "objects": [
   {"name": "Floor", "position": [0, -0.1, 0], "components": [
     {"type": "BoxCollider", "fields": {"size": [14, 0.2, 10], "navigation": "walkable"}}]},
   {"name": "WallLeft", "position": [-4, 1, 0], "components": [
