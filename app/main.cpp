@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/ScenePaths.h"
 #include "platform/frontend/Frontend.h"
 #include "platform/replay/ReplaySession.h"
 #include "platform/setup/Services.h"
@@ -26,6 +27,12 @@ int checkScene(Engine& engine, const std::string& file) {
         return 1;
     for (const auto& unset : unsetReferences(*scene))
         std::cout << file << ": unset reference: " << unset << '\n';
+    // A spawned copy of such a template would miss its scene reference.
+    const auto unbound = unboundTemplatePaths(*scene);
+    for (const auto& path : unbound)
+        std::cout << "error: " << file << ": template reference names no scene object: " << path << '\n';
+    if (!unbound.empty())
+        return 1;
     std::cout << file << ": ok\n";
     return 0;
 }

@@ -10,6 +10,11 @@ class WispethAI : public Behaviour {
     float playerHealth = 100;
 
     void reflect(Reflector& r) override;
+
+    /// Walking speed towards the player, units per second; set per difficulty level.
+    float m_speed = 0;
+    /// Health drained per second while the player looks at the ghost; set per difficulty level.
+    float healthDecreaseRate = 0;
 };
 
 } // namespace nl

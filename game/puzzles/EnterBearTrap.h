@@ -8,10 +8,13 @@ class EnterBearTrap : public Behaviour {
   public:
     /// True while this trap holds the player.
     bool PlayerStucked = false;
+    /// True while the inventory's look-at probe hits a bear trap.
+    bool seeTrap = false;
 
     void reflect(Reflector& r) override {
         Behaviour::reflect(r);
         r.field("PlayerStucked", PlayerStucked);
+        r.field("seeTrap", seeTrap);
     }
 };
 

@@ -323,6 +323,41 @@ Samples wind(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
+// Picking something up: a short rustle of cloth and a small knock of the object in the hand.
+Samples pickup(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.35f);
+    const float v = p.pitch * vary(rng, 0.1f);
+    addNoise(out, rng, {.tau = 0.05f, .cutoff = 2500 * v, .q = 0.8f, .band = Band::Mid, .amp = 0.5f, .attack = 0.02f});
+    addNoise(out, rng, {.at = 0.07f, .tau = 0.006f, .cutoff = 1800 * v, .q = 4, .band = Band::Mid, .amp = 1.5f});
+    addThump(out, 0.07f, 220 * v, 140 * v, 0.03f, 0.5f);
+    return out;
+}
+
+// A locked handle pressed down: three metal clacks of the latch against its keeper.
+Samples locked(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.6f);
+    for (int k = 0; k < 3; ++k) {
+        const float at = 0.13f * static_cast<float>(k) * vary(rng, 0.15f), v = p.pitch * vary(rng, 0.05f);
+        addNoise(out, rng, {.at = at, .tau = 0.008f, .cutoff = 3200 * v, .q = 6, .band = Band::Mid, .amp = 2.f});
+        addThump(out, at, 180 * v, 120 * v, 0.025f, 0.6f);
+    }
+    return out;
+}
+
+// A toilet flush: a rising rush of water that drains away, its pitch sinking with the level.
+Samples flush(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(3.f);
+    SynthFilter f;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        if (i % kRetune == 0)
+            f.set((900 - 220 * t) * p.pitch, 1.2f);
+        const float level = std::min(1.f, t / 0.25f) * std::exp(-std::max(0.f, t - 0.8f) / 0.7f);
+        out[i] = level * (f.process(rng.bipolar()).band + 0.15f * rng.bipolar());
+    }
+    return out;
+}
+
 } // namespace
 
 const std::vector<SynthPreset>& synthPresets() {
@@ -332,6 +367,7 @@ const std::vector<SynthPreset>& synthPresets() {
         {"explosion", explosion}, {"static", staticNoise},        {"chaseMusic", chaseMusic},
         {"growl", growl},         {"scream", scream},             {"thud", thud},
         {"wind", wind},
+        {"pickup", pickup},       {"locked", locked},             {"flush", flush},
     };
     return presets;
 }

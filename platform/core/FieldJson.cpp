@@ -138,8 +138,10 @@ std::optional<std::string> readField(const json& j, const FieldRef& field,
         [&](auto ptr) -> std::optional<std::string> {
             using P = decltype(ptr);
             if constexpr (std::is_same_v<P, RefBase*>) {
-                if (j.is_null())
+                if (j.is_null()) {
+                    ptr->clear(); // an override's null unsets what the template set
                     return std::nullopt;
+                }
                 if (!j.is_string())
                     return "expected a reference (an object path string) or null";
                 if (!j.get<std::string>().empty())

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldTable.h"
+#include "platform/core/ScenePaths.h"
 
 #include <algorithm>
 #include <numeric>
@@ -156,6 +157,8 @@ SceneObject& Scene::spawn(const SceneObject& original, Vec3 position, Quat rotat
     copy.setName(original.name() + "(Clone)");
     copy.setPosition(position);
     copy.setRotation(rotation);
+    for (const std::string& error : bindScenePaths(copy))
+        engine_.log().warning("spawned copy: " + error);
     releaseActivation(&copy);
     return copy;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/FieldTable.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScenePaths.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -101,6 +102,7 @@ public:
                 buildObject(*source.def, nullptr, nullptr);
             }
             resolvePending();
+            bindInstancesToScene();
         } catch (const json::exception& e) {
             // Every access is checked first; should one slip through, it is still an error.
             fail({}, {}, {}, e.what());
@@ -481,22 +483,26 @@ private:
         const size_t colon = p.target.find(':');
         const std::string path = p.target.substr(0, colon);
         const std::string type = colon == std::string::npos ? "" : p.target.substr(colon + 1);
+        if (p.context && p.context->isTemplate() && isScenePath(path)) {
+            // Bound in the scene each copy of the template joins.
+            p.ref->setScenePath(p.target);
+            return std::nullopt;
+        }
         SceneObject* o = findObject(path, p.context);
         if (!o)
             return "no object at \"" + path + "\"";
-        if (p.ref->isObjectRef()) {
-            if (!type.empty())
-                return "this field holds an object, not a component";
-            p.ref->setObject(o);
-            return std::nullopt;
-        }
-        for (auto& c : o->components())
-            if (p.ref->accepts(*c) && (type.empty() || componentNamed(*o, type) == c.get())) {
-                p.ref->setComponent(c.get());
-                return std::nullopt;
-            }
-        return "\"" + path + "\" has no component of the type this field holds" +
-               (type.empty() ? "" : " (" + type + ")");
+        return bindReference(*p.ref, *o, type);
+    }
+
+    static bool isScenePath(const std::string& path) {
+        return path != "." && !path.starts_with("./") && !path.starts_with("@");
+    }
+
+    // Template references that name scene objects, copied into the scene file's instances.
+    void bindInstancesToScene() {
+        for (SceneObject* root : scene_.roots())
+            for (const std::string& error : bindScenePaths(*root))
+                errors_.push_back({file_, 0, {}, {}, {}, error});
     }
 
     SceneObject* findObject(const std::string& path, SceneObject* context) {
@@ -509,8 +515,6 @@ private:
             SceneObject* t = buildTemplate(path.substr(1, slash - 1));
             return t && slash != std::string::npos ? t->findChild(path.substr(slash + 1)) : t;
         }
-        if (context && context->isTemplate())
-            return nullptr; // templates may not name scene objects: set those in overrides
         return scene_.findPath(path);
     }
 
@@ -637,7 +641,7 @@ std::vector<std::string> unsetReferences(const Scene& scene) {
             FieldTable table(*c);
             for (auto& entry : table.fields()) // no structured binding: clang 14 cannot capture one
                 forEachRef(entry.second, [&](const RefBase& r, const std::string& suffix) {
-                    if (!r.isSet())
+                    if (!r.isSet() && r.scenePath().empty())
                         out.push_back(o.path() + ": " + c->className() + "." + entry.first + suffix);
                 });
         }

@@ -1,5 +1,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/ScenePaths.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,44 @@ TEST_F(SceneLoaderTest, ListsUnsetReferencesPerBehaviour) {
     EXPECT_NE(std::find(unset.begin(), unset.end(), "House/Door2: DoorScript.route[1].at"), unset.end());
 }
 
+// A template naming scene objects: every copy, placed by the file or spawned later, points at
+// those objects of its own scene.
+TEST_F(SceneLoaderTest, TemplateReferencesToSceneObjectsBindInEveryCopy) {
+    auto scene = load(R"({
+      "templates": {"Door": {"name": "Door", "components": [{"type": "DoorScript", "fields": {
+          "player": "Player", "hinge": "House/Frame:Hinge", "route": [{"at": "Player"}]}}]},
+        "Lost": {"name": "Lost", "components": [{"type": "DoorScript", "fields": {"player": "Nobody"}}]}},
+      "objects": [
+        {"name": "House", "children": [{"template": "Door", "name": "Door1"},
+          {"template": "Door", "name": "Door2", "overrides": {".": {"fields": {"DoorScript": {"player": null}}}}},
+          {"name": "Frame", "components": [{"type": "Hinge"}]}]},
+        {"name": "Player"}]})");
+    ASSERT_TRUE(scene) << firstError();
+    SceneObject* player = scene->findPath("Player");
+    const DoorScript& placed = *scene->findPath("House/Door1")->get<DoorScript>();
+    EXPECT_EQ(placed.player.get(), player) << "bound after the whole file, objects later in it too";
+    EXPECT_EQ(placed.hinge.get(), scene->findPath("House/Frame")->get<Hinge>());
+    EXPECT_EQ(placed.route[0].at.get(), player);
+    EXPECT_FALSE(scene->findPath("House/Door2")->get<DoorScript>()->player.isSet()) << "null overrides";
+
+    SceneObject& copy = scene->spawn(*scene->findTemplate("Door"), {1, 0, 0}, {1, 0, 0, 0});
+    EXPECT_EQ(copy.get<DoorScript>()->player.get(), player);
+    EXPECT_EQ(copy.get<DoorScript>()->hinge.get(), scene->findPath("House/Frame")->get<Hinge>());
+    EXPECT_EQ(t.logged("spawned copy"), 0);
+
+    // A copy whose path names nothing keeps the reference unset and says so; the lint finds it
+    // in the template before any copy is made.
+    const auto unbound = unboundTemplatePaths(*scene);
+    ASSERT_EQ(unbound.size(), 1u);
+    EXPECT_EQ(unbound[0], "@Lost: DoorScript.player: no object at \"Nobody\"");
+    SceneObject& lost = scene->spawn(*scene->findTemplate("Lost"), {}, {1, 0, 0, 0});
+    EXPECT_FALSE(lost.get<DoorScript>()->player.isSet());
+    EXPECT_EQ(t.logged("spawned copy: Lost(Clone): DoorScript.player: no object at \"Nobody\""), 1);
+    const auto unset = unsetReferences(*scene);
+    EXPECT_EQ(std::find(unset.begin(), unset.end(), "Lost: DoorScript.player"), unset.end())
+        << "a template reference naming a scene path is not unset";
+}
+
 struct BadCase {
     const char* text;
     const char* expected;
@@ -215,6 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "object 'Big', field 'template': a template cannot be a copy of another"},
         BadCase{R"({"objects": [{"name": "A", "overrides": {".": {"active": false}}}]})",
                 "object 'A', field 'overrides': only a template instance takes overrides"},
+        BadCase{R"({"templates": {"T": {"name": "T", "components": [{"type": "DoorScript", "fields": {"hinge": "P"}}]}},
+                    "objects": [{"name": "P"}, {"template": "T"}]})",
+                "T: DoorScript.hinge: \"P\" has no component of the type this field holds"},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "enabled": "no"}]}]})",
                 "object 'A', Hinge.enabled: expected true or false"},
         BadCase{R"({"objects":[{"name":"a","position":[1e400,0,0]}]})", "room.json: [json.exception.out_of_range.406] number overflow"},
