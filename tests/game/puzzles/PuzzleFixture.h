@@ -6,6 +6,8 @@
 #include "game/puzzles/Locks.h"
 #include "game/puzzles/Planks.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/physics/CharacterCapsule.h"
 #include "platform/physics/PhysicsBody.h"
 #include "tests/game/puzzles/PuzzleScene.h"
 #include "tests/support/GameFixture.h"
