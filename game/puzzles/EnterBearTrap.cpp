@@ -2,6 +2,7 @@
 
 #include "game/enemies/Muldra.h"
 #include "game/enemies/NOS.h"
+#include "game/enemies/NoiseLure.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/JoyStick.h"
 #include "platform/animation/Animator.h"
@@ -89,9 +90,7 @@ void EnterBearTrap::Stucked() {
     Settings->setActive(false);
     TrapSound->play();
     Joystic->setActive(false);
-    MuldraAI->goitem = true;
-    nosAI->goitem = true;
-    ItemLastSeen->setPosition(BearTrapAnim->object().position());
+    lureEnemies(*MuldraAI, *nosAI, *ItemLastSeen, BearTrapAnim->object().position());
     BearTrapAnim->play("Beartrap");
     PlayerStucked = true;
     Blood->setActive(true);
