@@ -358,6 +358,77 @@ Samples flush(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
+// Traps, puzzles and the garage.
+
+// Steel jaws slamming shut: a sharp ringing hit over a low thump.
+Samples trapSnap(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.8f);
+    const float v = p.pitch * vary(rng, 0.05f);
+    addThump(out, 0, 180 * v, 90 * v, 0.05f, 0.8f);
+    addNoise(out, rng, {.tau = 0.01f, .cutoff = 5000 * v, .band = Band::High, .amp = 1.5f});
+    for (float f : {1250.f, 2730.f, 4100.f})
+        addNoise(out, rng, {.tau = 0.18f, .cutoff = f * v, .q = 40, .band = Band::Mid, .amp = 3.f});
+    return out;
+}
+
+// A loose metal part knocked about: two dull clanks.
+Samples metalClank(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.6f);
+    const float v = p.pitch * vary(rng, 0.08f);
+    for (float at : {0.f, 0.09f + 0.05f * rng.uniform()}) {
+        addThump(out, at, 240 * v, 160 * v, 0.03f, 0.6f);
+        addNoise(out, rng, {.at = at, .tau = 0.08f, .cutoff = 1900 * v, .q = 18, .band = Band::Mid, .amp = 2.f});
+    }
+    return out;
+}
+
+// Cutters biting through rope or chain: a crisp snap with a short metallic tail.
+Samples snip(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.4f);
+    const float v = p.pitch * vary(rng, 0.06f);
+    addNoise(out, rng, {.tau = 0.006f, .cutoff = 6000 * v, .band = Band::High, .amp = 1.2f});
+    addNoise(out, rng, {.at = 0.004f, .tau = 0.05f, .cutoff = 3200 * v, .q = 25, .band = Band::Mid, .amp = 1.5f});
+    return out;
+}
+
+// A screwdriver turning a stiff screw: a run of small ratchet ticks.
+Samples ratchet(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.8f);
+    const float v = p.pitch * vary(rng, 0.05f);
+    for (int i = 0; i < 9; ++i)
+        addNoise(out, rng, {.at = 0.08f * static_cast<float>(i) + 0.01f * rng.uniform(), .tau = 0.008f,
+                            .cutoff = 2600 * v, .q = 8, .band = Band::Mid, .amp = 0.7f + 0.3f * rng.uniform()});
+    return out;
+}
+
+// A nailed plank wrenched off: splintering crackle over a hollow knock.
+Samples woodBreak(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.9f);
+    const float v = p.pitch * vary(rng, 0.08f);
+    addThump(out, 0, 120 * v, 60 * v, 0.06f, 1.f);
+    for (int i = 0; i < 30; ++i) {
+        const float at = 0.35f * rng.uniform() * rng.uniform();
+        addNoise(out, rng, {.at = at, .tau = 0.006f, .cutoff = 1800 * v, .q = 3, .band = Band::Mid, .amp = 0.4f + rng.uniform()});
+    }
+    return out;
+}
+
+// A garage door motor hauling the door up: a low hum with rattling under a slow swell.
+Samples garageMotor(const SynthParams& p, SynthNoise& rng) {
+    const float dur = 3.5f;
+    Samples out = silence(dur);
+    SynthFilter rattle;
+    rattle.set(900 * p.pitch, 3);
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        const float swell = std::min(1.f, t / 0.3f) * std::min(1.f, (dur - t) / 0.5f);
+        phase += kTwoPi * 55 * p.pitch / kRate;
+        out[i] = swell * (0.5f * std::sin(phase) + 0.25f * std::sin(2 * phase) + 0.4f * rattle.process(rng.bipolar()).band);
+    }
+    return out;
+}
+
 } // namespace
 
 const std::vector<SynthPreset>& synthPresets() {
@@ -367,6 +438,8 @@ const std::vector<SynthPreset>& synthPresets() {
         {"explosion", explosion}, {"static", staticNoise},        {"chaseMusic", chaseMusic},
         {"growl", growl},         {"scream", scream},             {"thud", thud},
         {"wind", wind},
+        {"trapSnap", trapSnap},   {"metalClank", metalClank},     {"snip", snip},
+        {"ratchet", ratchet},     {"woodBreak", woodBreak},       {"garageMotor", garageMotor},
         {"pickup", pickup},       {"locked", locked},             {"flush", flush},
     };
     return presets;
