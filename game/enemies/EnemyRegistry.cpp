@@ -7,6 +7,9 @@
 #include "game/enemies/NosRespawn.h"
 #include "game/enemies/WispethAI.h"
 #include "game/enemies/WispethRaycast.h"
+#include "game/enemies/WispethCamDuration.h"
+#include "game/enemies/WispethTeleport.h"
+#include "game/enemies/lookAtWispeth.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace nl {
@@ -20,6 +23,9 @@ void registerEnemyBehaviours(ComponentRegistry& registry) {
     registry.add<NosRespawn>("NosRespawn");
     registry.add<WispethAI>("WispethAI");
     registry.add<WispethRaycast>("WispethRaycast");
+    registry.add<WispethTeleport>("WispethTeleport");
+    registry.add<lookAtWispeth>("lookAtWispeth");
+    registry.add<WispethCamDuration>("WispethCamDuration");
 }
 
 } // namespace nl
