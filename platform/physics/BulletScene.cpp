@@ -30,10 +30,12 @@ BulletScene::BulletScene(Scene& scene) : scene_(scene) {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get());
     world_->setGravity(toBt(gravity_));
+    joints_ = std::make_unique<BulletJoints>(*world_, scene.engine().log());
 }
 
 BulletScene::~BulletScene() {
     // Components are normally gone by now; what is left must leave Bullet before the world.
+    joints_.reset();
     for (auto& [key, group] : groups_)
         for (auto& e : group.entries)
             removeFromWorld(*e);
@@ -172,6 +174,8 @@ void BulletScene::destroyGroup(uint32_t key) {
         // Bodies resting on (or against) a volume that goes away must not hang asleep in air.
         if (e->kind != EntryKind::Trigger)
             wakeAround(*e->object3d);
+        if (e->kind == EntryKind::Body)
+            joints_->release(*e->rigid());
         removeFromWorld(*e);
         if (e->kind != EntryKind::Body)
             continue;
@@ -364,6 +368,7 @@ void BulletScene::setGravity(Vec3 g) {
 
 void BulletScene::step(float dt) {
     flush();
+    joints_->build();
     for (auto& [key, group] : groups_)
         for (auto& e : group.entries)
             syncEntry(*e);
