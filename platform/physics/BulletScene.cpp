@@ -30,6 +30,8 @@ BulletScene::BulletScene(Scene& scene) : scene_(scene) {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get());
     world_->setGravity(toBt(gravity_));
+    // Only moving things need new bounds each step; place() renews those gameplay moves.
+    world_->setForceUpdateAllAabbs(false);
     joints_ = std::make_unique<BulletJoints>(*world_, scene.engine().log());
 }
 
@@ -290,8 +292,9 @@ std::unique_ptr<Entry> BulletScene::makeLoneEntry(const PartRec& part, bool onBo
     if (e->kind == EntryKind::Capsule)
         flags = btCollisionObject::CF_KINEMATIC_OBJECT;
     co->setCollisionFlags(flags);
-    if (e->kind != EntryKind::Static)
-        co->setActivationState(DISABLE_DEACTIVATION);
+    // Static geometry counts as asleep, so bodies resting on it are not tested against it every
+    // step (Bullet does this only for static rigid bodies, not for plain collision objects).
+    co->setActivationState(e->kind == EntryKind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     co->setWorldTransform(partWorldTransform(c));
     co->setUserPointer(e.get());
     e->object3d = std::move(co);
