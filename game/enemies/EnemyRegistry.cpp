@@ -8,6 +8,9 @@
 #include "game/enemies/NosRespawn.h"
 #include "game/enemies/WispethAI.h"
 #include "game/enemies/WispethRaycast.h"
+#include "game/enemies/WispethCamDuration.h"
+#include "game/enemies/WispethTeleport.h"
+#include "game/enemies/lookAtWispeth.h"
 #include "platform/core/ComponentRegistry.h"
 // Noise lures, enemy doors and the chase music.
 #include "game/enemies/ChaseTheme.h"
@@ -36,6 +39,9 @@ void registerEnemyBehaviours(ComponentRegistry& registry) {
     registry.add<EnemyOpenDoor>("EnemyOpenDoor");
     registry.add<DoorOpenCooldown>("DoorOpenCooldown");
     registry.add<ChaseTheme>("ChaseTheme");
+    registry.add<WispethTeleport>("WispethTeleport");
+    registry.add<lookAtWispeth>("lookAtWispeth");
+    registry.add<WispethCamDuration>("WispethCamDuration");
 }
 
 } // namespace nl

@@ -429,6 +429,50 @@ Samples garageMotor(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
+// The gun's ready signal: two short soft sine blips, the second higher.
+Samples pip(const SynthParams& p, SynthNoise&) {
+    Samples out = silence(0.25f);
+    for (const auto& [at, f] : {std::pair{0.f, 1320.f}, std::pair{0.1f, 1760.f}}) {
+        const size_t start = framesOf(at), n = framesOf(0.07f);
+        for (size_t i = 0; i < n && start + i < out.size(); ++i) {
+            const float t = timeOf(i);
+            out[start + i] += 0.5f * std::sin(kTwoPi * f * p.pitch * t) * std::min(1.f, t / 0.004f) * std::exp(-t / 0.03f);
+        }
+    }
+    return out;
+}
+
+// The inside of a quiet old house: a low mains hum under a dull room tone, looped seamlessly
+// (the hum makes whole cycles per loop).
+Samples roomTone(const SynthParams& p, SynthNoise& rng) {
+    const float loop = 4.f, fade = 0.4f;
+    Samples out = silence(loop + fade);
+    SynthFilter f;
+    f.set(220 * p.pitch, 0.7f);
+    const float hum = std::round(50 * p.pitch * loop) / loop;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        out[i] = 0.8f * f.process(rng.bipolar()).low + 0.05f * std::sin(kTwoPi * hum * t) +
+                 0.02f * std::sin(kTwoPi * 2 * hum * t);
+    }
+    foldLoop(out, loop, fade, true);
+    return out;
+}
+
+// A wooden prop falling off the wall: a first knock, a few bounces, a rattle as it settles.
+Samples clatter(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(1.2f);
+    const float v = p.pitch * vary(rng, 0.1f);
+    float at = 0, amp = 1;
+    for (int i = 0; i < 5; ++i) {
+        addThump(out, at, 180 * v, 90 * v, 0.03f, amp);
+        addNoise(out, rng, {.at = at, .tau = 0.02f, .cutoff = 900 * v, .q = 4, .band = Band::Mid, .amp = 1.8f * amp});
+        at += 0.28f * std::pow(0.6f, static_cast<float>(i)) * vary(rng, 0.15f);
+        amp *= 0.55f;
+    }
+    return out;
+}
+
 } // namespace
 
 const std::vector<SynthPreset>& synthPresets() {
@@ -438,6 +482,7 @@ const std::vector<SynthPreset>& synthPresets() {
         {"explosion", explosion}, {"static", staticNoise},        {"chaseMusic", chaseMusic},
         {"growl", growl},         {"scream", scream},             {"thud", thud},
         {"wind", wind},
+        {"pip", pip},             {"roomTone", roomTone},         {"clatter", clatter},
         {"trapSnap", trapSnap},   {"metalClank", metalClank},     {"snip", snip},
         {"ratchet", ratchet},     {"woodBreak", woodBreak},       {"garageMotor", garageMotor},
         {"pickup", pickup},       {"locked", locked},             {"flush", flush},
