@@ -109,8 +109,16 @@ void Easy::restoreFreeLevel(int entry) {
     Nos->setActive(NosTog->isOn());
 }
 
-void Easy::start() {
-    scene().time().timeScale = 1;
+void Easy::start() { scene().time().timeScale = 1; }
+
+void Easy::update() {
+    if (restored_)
+        return;
+    restored_ = true;
+    restore();
+}
+
+void Easy::restore() {
     switch (keys::Difficulty.read(settings())) {
     case 0:
         showOnlyTipbox(TipboxEasy);

@@ -28,8 +28,13 @@ class Easy : public Behaviour {
     Ref<SceneObject> TipboxNightmare;
 
     void reflect(Reflector& r) override;
-    /// Restores the screen from the stored "Difficulty"; an unknown value changes nothing.
+    /// Sets the time scale to 1.
     void start() override;
+    /// In the first frame only: restores the screen from the stored "Difficulty" (an unknown
+    /// value changes nothing). It waits for the update so that the enemy controls, which start
+    /// in the same frame in any order, have restored their own values first and the level's
+    /// forced choices win.
+    void update() override;
     /// Stores the chosen entry's level and forces, locks or frees the enemy controls.
     void diffOptions();
 
@@ -39,6 +44,9 @@ class Easy : public Behaviour {
     void forceAllChasers();
     void practice();
     void restoreFreeLevel(int entry);
+    void restore();
+
+    bool restored_ = false;
 };
 
 } // namespace nl
