@@ -17,7 +17,9 @@ namespace nl::test {
 struct MenuScene : GameFixture {
     static constexpr float kFrame = 1.f / 20.f;
 
-    MenuScene() {
+    /// `allowedUrls`: the web addresses the engine may open (the app allows the credits links).
+    explicit MenuScene(std::vector<std::string> allowedUrls = {})
+        : GameFixture(1, std::move(allowedUrls)) {
         const std::string content = NL_SOURCE_DIR "/content/";
         engine.scenes().add({"menu", content + "menu.json"});
         engine.scenes().add({"intro", content + "intro.json"});
