@@ -9,7 +9,7 @@
 namespace nl {
 
 struct CommandLine {
-    std::string scene; // scene file to start; empty: the menu scene (the sandbox until it exists)
+    std::string scene; // scene file to start; empty: the menu scene
     std::string settingsFile; // empty: NIGHTLATCH_SETTINGS or the user's config folder
     std::string logFile;
     std::string checkScene;     // lint this scene file and exit

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ReplayRun.h"
 #include "game/GameRegistry.h"
+#include "game/menus/MenuLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -11,7 +12,6 @@
 #include "platform/setup/Services.h"
 
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 
 using namespace nl;
@@ -37,13 +37,11 @@ int checkScene(Engine& engine, const std::string& file) {
     return 0;
 }
 
-// The menu scene once it exists; the sandbox until then.
+// The menu scene, the first one registered.
 std::string defaultScene(Engine& engine) {
-    const std::string dir = engine.config().contentDir;
     const SceneRegistry::Entry* menu = engine.scenes().at(0);
-    if (menu && std::filesystem::exists(dir + "/" + menu->file))
-        return dir + "/" + menu->file;
-    return dir + "/sandbox.json";
+    const std::string file = menu ? menu->file : "menu.json";
+    return file.starts_with('/') ? file : engine.config().contentDir + "/" + file;
 }
 
 int runWindowed(Engine& engine, Services& services, const CommandLine& cl,
@@ -83,6 +81,7 @@ int main(int argc, char** argv) {
     config.settingsPath = session.settingsPath(SettingsStore::resolvePath(cl->settingsFile));
     config.logPath = cl->logFile;
     config.contentDir = NL_CONTENT_DIR;
+    config.allowedUrls = menuLinks();
     config.seed = session.seed(
         cl->seed
             ? cl->seed

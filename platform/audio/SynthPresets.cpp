@@ -473,6 +473,32 @@ Samples clatter(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
+// The menu's lullaby: a slow music-box tune in a minor key over a low hum, looped. Note tails
+// that run past the end are added back onto the start, so the seam is silent.
+Samples menuMusic(const SynthParams& p, SynthNoise& rng) {
+    static const int tune[] = {0, 3, 7, 12, 10, 7, 8, 7, 3, 5, 2, -2, 0, 3, 7, 3};
+    const float beat = 0.8f, loop = beat * static_cast<float>(std::size(tune));
+    Samples out = silence(loop + 2.5f);
+    float at = 0;
+    for (int semitones : tune) {
+        const float f = 880.f * p.pitch * std::pow(2.f, static_cast<float>(semitones) / 12.f);
+        addPianoNote(out, at, f, 0.35f * vary(rng, 0.15f));
+        at += beat;
+    }
+    const auto whole = [loop](float f) { return std::round(f * loop) / loop; };
+    const double hum = whole(110 * p.pitch), fifth = whole(164.8f * p.pitch);
+    for (size_t i = 0; i < framesOf(loop); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const float swell = 0.7f + 0.3f * std::sin(kTwoPi * static_cast<float>(t / loop));
+        out[i] += swell * (0.05f * std::sin(kTwoPi * frac(hum * t)) + 0.03f * std::sin(kTwoPi * frac(fifth * t)));
+    }
+    const size_t n = framesOf(loop);
+    for (size_t i = n; i < out.size(); ++i)
+        out[i - n] += out[i];
+    out.resize(n);
+    return out;
+}
+
 } // namespace
 
 const std::vector<SynthPreset>& synthPresets() {
@@ -482,6 +508,7 @@ const std::vector<SynthPreset>& synthPresets() {
         {"explosion", explosion}, {"static", staticNoise},        {"chaseMusic", chaseMusic},
         {"growl", growl},         {"scream", scream},             {"thud", thud},
         {"wind", wind},
+        {"menuMusic", menuMusic},
         {"pip", pip},             {"roomTone", roomTone},         {"clatter", clatter},
         {"trapSnap", trapSnap},   {"metalClank", metalClank},     {"snip", snip},
         {"ratchet", ratchet},     {"woodBreak", woodBreak},       {"garageMotor", garageMotor},
