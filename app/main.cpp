@@ -1,5 +1,6 @@
 // The nightlatch executable: parses the flags, sets up the engine and runs the game loop.
 #include "app/CommandLine.h"
+#include "app/SceneMap.h"
 #include "game/GameRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -35,6 +36,16 @@ std::string defaultScene(Engine& engine) {
     if (menu && std::filesystem::exists(dir + "/" + menu->file))
         return dir + "/" + menu->file;
     return dir + "/sandbox.json";
+}
+
+int writeMap(Engine& engine, const std::string& file) {
+    std::string error;
+    if (!writeSceneMap(*engine.scene(), file, SceneMapOptions{}, error)) {
+        std::cerr << "nightlatch: " << error << '\n';
+        return 1;
+    }
+    std::cout << "map written to " << file << '\n';
+    return 0;
 }
 
 int runHeadless(Engine& engine, int frames) {
@@ -80,7 +91,8 @@ int main(int argc, char** argv) {
     Services services;
     if (cl->quality >= 0)
         services.quality.setQualityLevel(cl->quality);
-    installServices(engine, services, cl->headless || !cl->checkScene.empty());
+    installServices(engine, services,
+                    cl->headless || !cl->checkScene.empty() || !cl->mapFile.empty());
     registerGameBehaviours(engine.registry());
     if (!cl->checkScene.empty())
         return checkScene(engine, cl->checkScene);
@@ -88,5 +100,7 @@ int main(int argc, char** argv) {
         std::cerr << "nightlatch: the scene could not be loaded (see the errors above)\n";
         return 1;
     }
+    if (!cl->mapFile.empty())
+        return writeMap(engine, cl->mapFile);
     return cl->headless ? runHeadless(engine, cl->frames) : runWindowed(engine, services, *cl);
 }
