@@ -52,5 +52,12 @@ TEST_F(HouseSceneTest, TheFenceKeepsEveryoneInsideTheGrounds) {
     EXPECT_FALSE(walkable({34, 0, 2}, {34, 0, -3}));
 }
 
+TEST_F(HouseSceneTest, CrawlHolesAreTooLowForTheEnemiesToFollow) {
+    // Either side of the hole between the kitchen and the bathroom: the enemies go round by the
+    // corridor, a path much longer than the hole itself.
+    const Vec3 kitchen{18.2f, 0, 14.5f}, bathroom{19.8f, 0, 14.5f};
+    EXPECT_GT(polylineLength(nav->findPath(kitchen, bathroom)), 5.f);
+}
+
 } // namespace
 } // namespace nl
