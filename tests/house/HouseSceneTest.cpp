@@ -47,6 +47,13 @@ TEST_F(HouseSceneTest, EveryRoomIsReachableFromTheCorridor) {
         EXPECT_TRUE(walkable(corridor, r.inside)) << r.room;
 }
 
+TEST_F(HouseSceneTest, EveryPatrolPointAndSpawnPointLiesOnTheEnemiesWay) {
+    const Vec3 corridor{17, 0, 18.25f};
+    for (const char* group : {"Patrols/MuldraRound", "Patrols/NosRound", "Patrols/GrandpaRound", "SpawnPoints"})
+        for (const SceneObject* point : house->findPath(group)->children())
+            EXPECT_TRUE(walkable(corridor, point->position())) << point->path();
+}
+
 TEST_F(HouseSceneTest, TheFenceKeepsEveryoneInsideTheGrounds) {
     EXPECT_FALSE(walkable({2, 0, 18.25f}, {-3, 0, 18.25f}));
     EXPECT_FALSE(walkable({34, 0, 2}, {34, 0, -3}));
