@@ -36,6 +36,8 @@ std::string* textTarget(std::string_view flag, CommandLine& cl) {
         return &cl.checkScene;
     if (flag == "--screenshot")
         return &cl.screenshotFile;
+    if (flag == "--map")
+        return &cl.mapFile;
     return nullptr;
 }
 
@@ -67,7 +69,8 @@ bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::stri
 bool takesValue(std::string_view flag) {
     return flag == "--scene" || flag == "--settings" || flag == "--log" ||
            flag == "--check-scene" || flag == "--screenshot" || flag == "--frames" ||
-           flag == "--seed" || flag == "--width" || flag == "--height" || flag == "--quality";
+           flag == "--seed" || flag == "--width" || flag == "--height" || flag == "--quality" ||
+           flag == "--map";
 }
 
 bool checkCombination(const CommandLine& cl, std::string& error) {
@@ -95,6 +98,8 @@ std::string usage() {
            "  --frames N          run N frames, then exit (fixed 1/60 s steps)\n"
            "  --screenshot FILE   with --frames N: draw N frames, write the last as a PNG, exit\n"
            "  --check-scene FILE  check a scene file and list unset references; exit 1 on errors\n"
+           "  --map FILE          draw the scene from above (walls, doors, hiding places, traps,\n"
+           "                      patrol rounds, items, the start) into the PNG FILE and exit\n"
            "  --help              show this text\n" +
            replayUsage();
 }

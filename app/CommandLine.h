@@ -14,6 +14,7 @@ struct CommandLine {
     std::string logFile;
     std::string checkScene;     // lint this scene file and exit
     std::string screenshotFile; // write the last of --frames frames here and exit
+    std::string mapFile;        // draw the scene from above into this PNG and exit
     uint64_t seed = 0;          // 0: seeded from the clock
     bool headless = false;
     bool fullscreen = false;

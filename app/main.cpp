@@ -1,6 +1,7 @@
 // The nightlatch executable: parses the flags, sets up the engine and runs the game loop.
 #include "app/CommandLine.h"
 #include "app/ReplayRun.h"
+#include "app/SceneMap.h"
 #include "game/GameRegistry.h"
 #include "game/menus/MenuLinks.h"
 #include "platform/core/Engine.h"
@@ -42,6 +43,16 @@ std::string defaultScene(Engine& engine) {
     const SceneRegistry::Entry* menu = engine.scenes().at(0);
     const std::string file = menu ? menu->file : "menu.json";
     return file.starts_with('/') ? file : engine.config().contentDir + "/" + file;
+}
+
+int writeMap(Engine& engine, const std::string& file) {
+    std::string error;
+    if (!writeSceneMap(*engine.scene(), file, SceneMapOptions{}, error)) {
+        std::cerr << "nightlatch: " << error << '\n';
+        return 1;
+    }
+    std::cout << "map written to " << file << '\n';
+    return 0;
 }
 
 int runWindowed(Engine& engine, Services& services, const CommandLine& cl,
@@ -90,7 +101,8 @@ int main(int argc, char** argv) {
     Services services;
     if (cl->quality >= 0)
         services.quality.setQualityLevel(cl->quality);
-    installServices(engine, services, cl->headless || !cl->checkScene.empty());
+    installServices(engine, services,
+                    cl->headless || !cl->checkScene.empty() || !cl->mapFile.empty());
     registerGameBehaviours(engine.registry());
     if (!cl->checkScene.empty())
         return checkScene(engine, cl->checkScene);
@@ -101,6 +113,8 @@ int main(int argc, char** argv) {
         std::cerr << "nightlatch: the scene could not be loaded (see the errors above)\n";
         return 1;
     }
+    if (!cl->mapFile.empty())
+        return writeMap(engine, cl->mapFile);
     if (!session.begin())
         return endSession(session, 1);
     return endSession(session, cl->headless ? runHeadless(engine, session, cl->frames)

@@ -2,6 +2,10 @@
 #include "game/world/AmbOutside.h"
 #include "game/world/AmbientChange.h"
 #include "game/world/Batorcane.h"
+#include "game/world/MovingAssetsManager.h"
+#include "game/world/ObjectRandomSpawn1.h"
+#include "game/world/Presets.h"
+#include "game/world/Restore.h"
 #include "game/world/SkyboxManager.h"
 #include "game/world/playerdiesound.h"
 #include "game/world/rivNerTavla.h"
@@ -18,6 +22,10 @@ void registerWorldBehaviours(ComponentRegistry& registry) {
     registry.add<rivObjects>("rivObjects");
     registry.add<Batorcane>("Batorcane");
     registry.add<playerdiesound>("playerdiesound");
+    registry.add<Presets>("Presets");
+    registry.add<ObjectRandomSpawn1>("ObjectRandomSpawn1");
+    registry.add<Restore>("Restore");
+    registry.add<MovingAssetsManager>("MovingAssetsManager");
 }
 
 } // namespace nl
