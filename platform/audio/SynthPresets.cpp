@@ -299,6 +299,16 @@ Samples scream(const SynthParams& p, SynthNoise& rng) {
     return renderVoice(v, rng);
 }
 
+// A catch: a low hit and a burst of hiss under a rasping, wide-open shriek.
+Samples jumpscare(const SynthParams& p, SynthNoise& rng) {
+    VoiceShape v{(480 + 90 * rng.uniform()) * p.pitch, 1.6f, {1100, 1900, 3300}, 0.8f, 0.55f,
+                 9, 0.06f, 0.6f, 0};
+    Samples out = renderVoice(v, rng);
+    addThump(out, 0, 120 * p.pitch, 38 * p.pitch, 0.18f, 1.4f);
+    addNoise(out, rng, {.tau = 0.25f, .cutoff = 2500 * p.pitch, .amp = 0.6f});
+    return out;
+}
+
 Samples thud(const SynthParams& p, SynthNoise& rng) {
     Samples out = silence(0.5f);
     const float v = p.pitch * vary(rng, 0.08f);
@@ -332,6 +342,7 @@ const std::vector<SynthPreset>& synthPresets() {
         {"explosion", explosion}, {"static", staticNoise},        {"chaseMusic", chaseMusic},
         {"growl", growl},         {"scream", scream},             {"thud", thud},
         {"wind", wind},
+        {"jumpscare", jumpscare},
     };
     return presets;
 }
