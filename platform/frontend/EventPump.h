@@ -10,6 +10,8 @@
 #include <array>
 #include <map>
 
+#include <SDL_stdinc.h>
+
 union SDL_Event;
 struct _SDL_GameController;
 
@@ -34,6 +36,9 @@ class EventPump {
 
     /// Handles one event for `scene` and its `input`.
     void handle(const SDL_Event& event, Scene& scene, Input& input);
+    /// Handles only what concerns the window (closing, focus, F1) and keeps the event from the
+    /// game: a replay feeds the game's input itself.
+    void handleWindowOnly(const SDL_Event& event);
     /// Applies the held movement keys and gamepad sticks for a frame of `seconds`, then moves
     /// the synthetic pointers; call after the frame's events.
     void update(Scene& scene, Input& input, float seconds);
@@ -51,6 +56,8 @@ class EventPump {
 
   private:
     void key(const SDL_Event& event, Scene& scene, Input& input);
+    bool menuKey(const SDL_Event& event, Scene& scene);
+    bool menuButton(Uint8 button, Scene& scene);
     void finger(const SDL_Event& event, Input& input);
     void mouse(const SDL_Event& event, Scene& scene, Input& input);
     void gamepad(const SDL_Event& event, Scene& scene, Input& input);

@@ -72,7 +72,7 @@ class DayCycle : public ::testing::Test {
     void SetUp() override {
         g.engine.registry().add<OpeningProbe>("OpeningProbe");
         g.engine.registry().add<DayCheckProbe>("DayCheckProbe");
-        scene = g.load(fixtureText(), "day-cycle.json");
+        scene = g.load(fixtureText(), NL_SOURCE_DIR "/tests/data/day-cycle.json");
         ASSERT_NE(scene, nullptr);
         days = at("Days").get<DaysManager>();
         opening = at("Flow").get<OpeningProbe>();
