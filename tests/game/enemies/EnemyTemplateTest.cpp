@@ -42,10 +42,11 @@ TEST(EnemyTemplate, ACatchShowsTheEnemysFaceFromItsOwnCameraWithItsScream) {
         EXPECT_EQ(t.days().DaysCounter, 2.0f);
         t.runFor(0.7);
         EXPECT_EQ(t.anim().currentState(), "Jumpscare");
-        // The face fills the view: the head is straight ahead and within arm's length.
-        const Vec3 toHead = t.at(self + "/Figure/Head").position() - cam.position();
-        const float angle = std::acos(glm::dot(glm::normalize(toHead), cam.forward()));
-        EXPECT_LT(glm::length(toHead), 0.7f);
+        // The face fills the view: the eyes are straight ahead and within arm's length.
+        const Vec3 eyes = (t.at(self + "/Figure/Head/EyeL").position() + t.at(self + "/Figure/Head/EyeR").position()) / 2.f;
+        const Vec3 toFace = eyes - cam.position();
+        const float angle = std::acos(glm::dot(glm::normalize(toFace), cam.forward()));
+        EXPECT_LT(glm::length(toFace), 0.6f);
         EXPECT_LT(angle, 0.2f) << "radians off the view's centre";
     }
 }
