@@ -1,9 +1,12 @@
 // The enemies as content/enemies/ builds them for the house: the figure plays a state for every
 // trigger the behaviour sets, and a catch shows the enemy's own jumpscare camera on its face.
 #include "platform/core/SceneObject.h"
+
 #include "tests/game/enemies/EnemyFixture.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace nl::test {
 namespace {
@@ -49,6 +52,29 @@ TEST(EnemyTemplate, ACatchShowsTheEnemysFaceFromItsOwnCameraWithItsScream) {
         EXPECT_LT(glm::length(toFace), 0.6f);
         EXPECT_LT(angle, 0.2f) << "radians off the view's centre";
     }
+}
+
+} // namespace
+} // namespace nl::test
+
+namespace nl::test {
+namespace {
+
+// The sandbox's Muldra: a player at the far end of the corridor is seen, run down and caught.
+TEST(EnemyTemplate, TheSandboxMuldraSeesAPlayerDownTheCorridorRunsThemDownAndTheJumpscareComesOn) {
+    EnemyWorld t;
+    const std::string file = NL_SOURCE_DIR "/content/sandbox.json";
+    std::ifstream in(file);
+    t.scene = t.g.load(std::string(std::istreambuf_iterator<char>(in), {}), file);
+    ASSERT_NE(t.scene, nullptr);
+    t.frame();
+    ChasingEnemy& muldra = *t.at("Enemies/Muldra").get<ChasingEnemy>();
+    const Vec3 from = muldra.object().position();
+    t.at("Player").setPosition({0, 0.05f, 3.5f});
+    EXPECT_TRUE(t.runUntil([&] { return muldra.chasing; }, 1)) << "seen down the corridor";
+    SceneObject& cam = t.at("Enemies/Muldra/JumpscareCam");
+    EXPECT_TRUE(t.runUntil([&] { return cam.activeSelf(); }, 5)) << "and caught";
+    EXPECT_GT(glm::distance(muldra.object().position(), from), 1.f) << "after a run";
 }
 
 } // namespace
