@@ -54,8 +54,7 @@ TEST(GameOver, PosedFiguresCalmIntoIdleAndThirteenSecondsLaterOneJumps) {
 // player's body when the nearest figure jumps.
 TEST(GameOver, TheContentSetFramesTheFiguresAndItsCameraDropsAtTheJumpscare) {
     test::GameFixture g;
-    Scene* s = g.load(R"({"include": ["enemies/muldra.json", "enemies/grandpa.json", "enemies/nos.json",
-                                      "enemies/gameover.json"],
+    Scene* s = g.load(R"({"include": ["enemies/all.json"],
       "objects": [{"name": "Floor", "position": [0, -0.5, 0], "components": [
                      {"type": "BoxCollider", "fields": {"size": [20, 1, 20]}}]},
                   {"template": "GameOverSet", "name": "GameOver"}]})",
