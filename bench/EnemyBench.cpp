@@ -1,10 +1,12 @@
-// Cost of one chasing enemy's frame in the enemy fixture scene at 60 frames a second: patrolling
+// Cost of one chasing enemy's frame in the enemy fixture scene at 60 frames a second (the scene's
+// frame without the enemy is the baseline to subtract): patrolling
 // with its sight ray every frame, and chasing, where every frame starts one more `chaseRoutine`
 // until the oldest ends the chase after 15 s (about 900 pending). The chase is held in place
 // (chase speed 0) so it never reaches the player and the measured frames stay of one kind.
 #include "game/GameRegistry.h"
 #include "game/enemies/ChasingEnemy.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/setup/Services.h"
 #include "tests/support/EnemyScene.h"
 #include "tests/support/TestEngine.h"
@@ -23,7 +25,8 @@ struct EnemyScene {
     ChasingEnemy* enemy = nullptr;
 
     // `inView`: the player stands 20 m ahead in the open; otherwise beyond the sight ray.
-    explicit EnemyScene(bool inView) {
+    // `enemyOn` false: the same scene with the enemy and its agent off, the baseline.
+    explicit EnemyScene(bool inView, bool enemyOn = true) {
         installServices(t.engine, services, true);
         registerGameBehaviours(t.engine.registry());
         SceneLoader loader(t.engine);
@@ -33,13 +36,15 @@ struct EnemyScene {
         enemy->chaseSpeed = 0;
         if (!inView)
             enemy->detectionDistance = 5;
+        enemy->setEnabled(enemyOn);
+        enemy->ai->setEnabled(enemyOn);
         t.frames(60, kFrame);
     }
     size_t pending() { return scene->sequences().running(*enemy, "chaseRoutine"); }
 };
 
-void frames(benchmark::State& state, bool inView) {
-    EnemyScene s(inView);
+void frames(benchmark::State& state, bool inView, bool enemyOn = true) {
+    EnemyScene s(inView, enemyOn);
     size_t pending = 0, frames = 0;
     for (auto _ : state) {
         s.t.engine.frame(kFrame);
@@ -50,8 +55,10 @@ void frames(benchmark::State& state, bool inView) {
     state.counters["chasing"] = s.enemy->chasing;
 }
 
+void BM_SceneFrameWithoutEnemy(benchmark::State& state) { frames(state, false, false); }
 void BM_EnemyFramePatrolling(benchmark::State& state) { frames(state, false); }
 void BM_EnemyFrameChasing(benchmark::State& state) { frames(state, true); }
+BENCHMARK(BM_SceneFrameWithoutEnemy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyFramePatrolling)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyFrameChasing)->Unit(benchmark::kMicrosecond);
 
