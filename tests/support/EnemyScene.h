@@ -98,10 +98,12 @@ inline std::string enemyObject(const std::string& type, const std::string& posit
 
 /// The same enemy as the house has it: its template from content/enemies/, placed and wired to
 /// this scene through overrides only.
-inline std::string enemyInstance(const std::string& type, const std::string& position) {
+/// `overrides`: more entries of the instance's overrides (`, "HitBox": {...}`).
+inline std::string enemyInstance(const std::string& type, const std::string& position,
+                                 const std::string& overrides = "") {
     return R"({"template": ")" + type + R"(", "position": )" + position + R"(, "overrides": {".": {"fields": {
         ")" + type + R"(": {)" + enemySceneFields(type) + R"(},
-        "NavAgent": )" + kTestAgent + R"(, "MomSkin": {"target": "Player"}}}}})";
+        "NavAgent": )" + kTestAgent + R"(, "MomSkin": {"target": "Player"}}})" + overrides + "}}";
 }
 
 inline std::string hidingPlace(const std::string& name, const std::string& view) {
@@ -116,10 +118,11 @@ inline std::string hidingPlace(const std::string& name, const std::string& view)
 
 /// The scene with `enemy` ("Muldra", "Grandpa" or "NOS") enabled at `enemyAt` and the player at
 /// `playerAt` (JSON vectors); `extra` is appended to the object list (",{...}"). `fromTemplate`
-/// builds that enemy from its content template (load the text as `kTemplateSceneFile`).
+/// builds that enemy from its content template (load the text as `kTemplateSceneFile`) with
+/// `overrides` added to its instance's.
 inline std::string enemyScene(const std::string& enemy, const std::string& enemyAt = "[0, 0, -10]",
                               const std::string& playerAt = "[0, 0, 10]", const std::string& extra = "",
-                              bool fromTemplate = false) {
+                              bool fromTemplate = false, const std::string& overrides = "") {
     std::string navs, items, holes;
     for (int n = 1; n <= 9; ++n)
         navs += std::string(n > 1 ? ", " : "") + "{\"name\": \"" + std::to_string(n) +
@@ -135,7 +138,7 @@ inline std::string enemyScene(const std::string& enemy, const std::string& enemy
                  "{\"isTrigger\": true, \"size\": [2, 1, 2]}}]}";
     auto place = [&](const std::string& type, const std::string& far) {
         if (fromTemplate && type == enemy)
-            return enemyInstance(type, enemyAt);
+            return enemyInstance(type, enemyAt, overrides);
         return enemyObject(type, type == enemy ? enemyAt : far, type == enemy);
     };
     const std::string include = fromTemplate ? "\"include\": [\"enemies/" + lowerName(enemy) + ".json\"], " : "";

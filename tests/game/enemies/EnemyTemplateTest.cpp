@@ -1,6 +1,11 @@
 // The enemies as content/enemies/ builds them for the house: the figure plays a state for every
 // trigger the behaviour sets, and a catch shows the enemy's own jumpscare camera on its face.
+#include "game/enemies/EnemyOpenDoor.h"
+#include "game/enemies/RespawnController.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/PhysicsBody.h"
+#include "tests/game/enemies/LureScene.h"
 
 #include "tests/game/enemies/EnemyFixture.h"
 
@@ -51,6 +56,54 @@ TEST(EnemyTemplate, ACatchShowsTheEnemysFaceFromItsOwnCameraWithItsScream) {
         const float angle = std::acos(glm::dot(glm::normalize(toFace), cam.forward()));
         EXPECT_LT(glm::length(toFace), 0.6f);
         EXPECT_LT(angle, 0.2f) << "radians off the view's centre";
+    }
+}
+
+
+// The parts the house needs from each enemy besides its behaviour: the volume that opens enemy
+// doors and the hit box a bullet knocks it out through.
+TEST(EnemyTemplate, WalkingThroughADoorOpensItAndABulletInTheHitBoxKnocksTheEnemyOut) {
+    for (const char* who : kEnemies) {
+        SCOPED_TRACE(who);
+        const std::string self = std::string("Enemies/") + who;
+        const std::string knock = std::string(who) == "Muldra"    ? "BulletShoot"
+                                  : std::string(who) == "Grandpa" ? "BulletShootGrandpa"
+                                                                  : "BulletShootNOS";
+        const std::string spawner = std::string(who) == "Muldra"    ? "EnemySpawner"
+                                    : std::string(who) == "Grandpa" ? "GrandpaRespawn"
+                                                                    : "NosRespawn";
+        const std::string ragdoll = std::string(who) == "Muldra"    ? "ragdollmuldra"
+                                    : std::string(who) == "Grandpa" ? "ragdollgrandpa"
+                                                                    : "ragdollNos";
+        const std::string spawnField = std::string(who) == "Muldra"    ? "Spawn"
+                                       : std::string(who) == "Grandpa" ? "Grandpaa"
+                                                                       : "Nosss";
+        const std::string door = enemyDoor(1);
+        const std::string extra = "," + door.substr(0, door.size() - 1) + R"(,
+          {"name": "Spawner", "components": [{"type": ")" + spawner + R"("}]})";
+        // The knock-out's scene references are the instance's to set.
+        const std::string hitBox = R"(, "HitBox": {"fields": {")" + knock + R"(": {"DeadEnemy": "@)" + ragdoll +
+                                   R"(", ")" + spawnField + R"(": "Spawner"}}})";
+        std::string text = enemyScene(who, "[4, 0, 6]", "[17, 0, 19]", extra, true, hitBox);
+        text.replace(text.find("[\"enemies/"), 1, "[\"weapon/ragdolls.json\", "); // the limp bodies
+        EnemyWorld t;
+        t.enemyName = who;
+        t.open(text, 1, kTemplateSceneFile);
+        t.enemy().setEnabled(false); // walked by hand, not by its round
+        t.agent().speed = 2;
+        t.agent().setDestination({4, 0, 14});
+        EnemyOpenDoor& opener = *t.at("Door1").get<EnemyOpenDoor>();
+        EXPECT_TRUE(t.runUntil([&] { return opener.Open; }, 5)) << "the door opens for the enemy";
+
+        SceneObject& box = t.at(self + "/HitBox");
+        SceneObject& bullet = t.scene->createObject("Bullet");
+        bullet.setTag("bullet");
+        bullet.setPosition(box.position() + Vec3(0, 1, 3));
+        bullet.add<SphereCollider>().radius = 0.05f;
+        bullet.add<PhysicsBody>().useGravity = false;
+        bullet.get<PhysicsBody>()->setVelocity((box.position() + Vec3(0, 1, 0) - bullet.position()) * 10.f);
+        EXPECT_TRUE(t.runUntil([&] { return !t.at(self).activeSelf(); }, 1)) << "knocked out";
+        EXPECT_TRUE(t.at("Spawner").get<RespawnController>()->EnemyOnOf) << "its controller counts";
     }
 }
 
