@@ -46,10 +46,10 @@ TEST(EnemyTemplate, ACatchShowsTheEnemysFaceFromItsOwnCameraWithItsScream) {
         const std::string self = std::string("Enemies/") + who;
         SceneObject& cam = t.at(self + "/JumpscareCam");
         ASSERT_TRUE(cam.activeInHierarchy()) << "caught in the first frame";
-        EXPECT_TRUE(cam.get<SoundSource>()->isPlaying());
         EXPECT_EQ(t.days().DaysCounter, 2.0f);
         t.runFor(0.7);
         EXPECT_EQ(t.anim().currentState(), "Jumpscare");
+        EXPECT_TRUE(t.at(self + "/Figure/Scream").get<SoundSource>()->isPlaying());
         // The face fills the view: the eyes are straight ahead and within arm's length.
         const Vec3 eyes = (t.at(self + "/Figure/Head/EyeL").position() + t.at(self + "/Figure/Head/EyeR").position()) / 2.f;
         const Vec3 toFace = eyes - cam.position();

@@ -1,5 +1,6 @@
 #include "game/flow/GameOver.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/core/SceneObject.h"
 #include "tests/support/GameFixture.h"
@@ -72,6 +73,7 @@ TEST(GameOver, TheContentSetFramesTheFiguresAndItsCameraDropsAtTheJumpscare) {
     }
     g.frames(50 * 13 + 5);
     EXPECT_EQ(s->findPath("GameOver/GameOverEnemies/Muldra")->get<Animator>()->currentState(), "Jumpscare");
+    EXPECT_TRUE(s->findPath("GameOver/GameOverEnemies/Muldra/Scream")->get<SoundSource>()->isPlaying());
     const float eyes = cam.position().y;
     g.frames(50);
     EXPECT_LT(cam.position().y, eyes - 0.5f) << "the player's body falls";
