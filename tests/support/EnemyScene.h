@@ -42,7 +42,7 @@ inline std::string enemySceneFields(const std::string& type) {
         navs += "\"nav" + std::to_string(n) + "\": \"Nav/" + std::to_string(n) + "\", ";
     return navs + R"("walkSpeed": 2, "chaseSpeed": 3.5, "detectionDistance": 30, "rayCastOffset": [0, 1.5, 0],
         "player": "Player", "hideText": "UI/HideText", "stopHideText": "UI/StopHideText",
-        "Canvas": "JumpscareCanvas", "CamRig": "PlayerCam:PhysicsBody",
+        "Canvas": "JumpscareCanvas",
         "Itemlastseen": "Lure", "PlayerScript": "Player:CharacterControl", "Joystick": "UI/Joystick",
         "CrouchStand": "UI/CrouchStand", "Settings": "UI/Settings", "Crosshair": "UI/Crosshair",
         "DaysScript": "Days:DaysManager",
@@ -81,7 +81,7 @@ inline std::string enemyObject(const std::string& type, const std::string& posit
            R"(, "components": [
       {"type": ")" + type + R"(", "enabled": )" + (enabled ? "true" : "false") + R"(, "fields": {
         "ai": ")" + self + R"(:NavAgent", "aiAnim": ")" + self + R"(:Animator",
-        "JumpscareCam": "JumpscareCam", "MomSkin": ")" + self + R"(:MomSkin",
+        "JumpscareCam": "JumpscareCam", "CamRig": "PlayerCam:PhysicsBody", "MomSkin": ")" + self + R"(:MomSkin",
         "MuldraV1": ")" + self + R"(/V1", "MuldraV2": ")" + self + R"(/V2",
         "MuldraV3": ")" + self + R"(/V3", "MuldraV4": ")" + self + R"(/V4",
         "UnderbedSound": ")" + self + R"(/Underbed", )" + enemySceneFields(type) + own + R"(}},

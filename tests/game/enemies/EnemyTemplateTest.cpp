@@ -56,6 +56,8 @@ TEST(EnemyTemplate, ACatchShowsTheEnemysFaceFromItsOwnCameraWithItsScream) {
         const float angle = std::acos(glm::dot(glm::normalize(toFace), cam.forward()));
         EXPECT_LT(glm::length(toFace), 0.6f);
         EXPECT_LT(angle, 0.2f) << "radians off the view's centre";
+        t.runFor(0.8);
+        EXPECT_FALSE(cam.get<PhysicsBody>()->isKinematic) << "the camera is thrown after a second";
     }
 }
 
