@@ -61,31 +61,32 @@ TEST(EnemyTemplate, ACatchShowsTheEnemysFaceFromItsOwnCameraWithItsScream) {
     }
 }
 
-
 // The parts the house needs from each enemy besides its behaviour: the volume that opens enemy
-// doors and the hit box a bullet knocks it out through.
+// doors and the hit box a bullet knocks it out through, with its knock-out's names.
+struct KnockOutParts {
+    const char* enemy;
+    const char* knockOut;
+    const char* spawner;
+    const char* spawnField;
+    const char* ragdoll;
+};
+constexpr KnockOutParts kKnockOuts[] = {
+    {"Muldra", "BulletShoot", "EnemySpawner", "Spawn", "ragdollmuldra"},
+    {"Grandpa", "BulletShootGrandpa", "GrandpaRespawn", "Grandpaa", "ragdollgrandpa"},
+    {"NOS", "BulletShootNOS", "NosRespawn", "Nosss", "ragdollNos"}};
+
 TEST(EnemyTemplate, WalkingThroughADoorOpensItAndABulletInTheHitBoxKnocksTheEnemyOut) {
-    for (const char* who : kEnemies) {
+    for (const KnockOutParts& c : kKnockOuts) {
+        const std::string who = c.enemy;
         SCOPED_TRACE(who);
-        const std::string self = std::string("Enemies/") + who;
-        const std::string knock = std::string(who) == "Muldra"    ? "BulletShoot"
-                                  : std::string(who) == "Grandpa" ? "BulletShootGrandpa"
-                                                                  : "BulletShootNOS";
-        const std::string spawner = std::string(who) == "Muldra"    ? "EnemySpawner"
-                                    : std::string(who) == "Grandpa" ? "GrandpaRespawn"
-                                                                    : "NosRespawn";
-        const std::string ragdoll = std::string(who) == "Muldra"    ? "ragdollmuldra"
-                                    : std::string(who) == "Grandpa" ? "ragdollgrandpa"
-                                                                    : "ragdollNos";
-        const std::string spawnField = std::string(who) == "Muldra"    ? "Spawn"
-                                       : std::string(who) == "Grandpa" ? "Grandpaa"
-                                                                       : "Nosss";
+        const std::string self = "Enemies/" + who;
         const std::string door = enemyDoor(1);
         const std::string extra = "," + door.substr(0, door.size() - 1) + R"(,
-          {"name": "Spawner", "components": [{"type": ")" + spawner + R"("}]})";
+          {"name": "Spawner", "components": [{"type": ")" + c.spawner + R"("}]})";
         // The knock-out's scene references are the instance's to set.
-        const std::string hitBox = R"(, "HitBox": {"fields": {")" + knock + R"(": {"DeadEnemy": "@)" + ragdoll +
-                                   R"(", ")" + spawnField + R"(": "Spawner"}}})";
+        const std::string hitBox = R"(, "HitBox": {"fields": {")" + std::string(c.knockOut) +
+                                   R"(": {"DeadEnemy": "@)" + c.ragdoll + R"(", ")" + c.spawnField +
+                                   R"(": "Spawner"}}})";
         std::string text = enemyScene(who, "[4, 0, 6]", "[17, 0, 19]", extra, true, hitBox);
         text.replace(text.find("[\"enemies/"), 1, "[\"weapon/ragdolls.json\", "); // the limp bodies
         EnemyWorld t;
