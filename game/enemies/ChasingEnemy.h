@@ -122,7 +122,8 @@ class ChasingEnemy : public Behaviour {
     Sequence PlayerRes();
     Sequence RagdollStopp();
     virtual Sequence UnderbedJumpscare();
-    Sequence ResetAI();
+    /// Virtual, so a test double can record the restarts the day cycle asks for.
+    virtual Sequence ResetAI();
     Sequence Emerngency();
 
   protected:
