@@ -110,6 +110,28 @@ TEST(EnemyTemplate, WalkingThroughADoorOpensItAndABulletInTheHitBoxKnocksTheEnem
     }
 }
 
+// The overlay a catch switches on: a red tint in the open, a black fade under the bed.
+TEST(EnemyTemplate, TheUnderBedFadeDarkensInStepsToBlack) {
+    GameFixture g;
+    Scene* s = g.load(R"({"include": ["enemies/overlay.json"], "objects": [{"template": "EnemyOverlay", "name": "Overlay"}]})",
+                      kTemplateSceneFile);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->findPath("Overlay/JumpscareTint")->activeSelf());
+    SceneObject& black = *s->findPath("Overlay/UnderbedBlack");
+    black.setActive(true);
+    black.get<Animator>()->play("blackL");
+    auto shadesOn = [&] {
+        int n = 0;
+        for (int i = 1; i <= 4; ++i)
+            n += s->findPath("Overlay/UnderbedBlack/Shade" + std::to_string(i))->activeSelf();
+        return n;
+    };
+    g.frames(5, kEnemyFrame);
+    EXPECT_EQ(shadesOn(), 1);
+    g.frames(75, kEnemyFrame);
+    EXPECT_EQ(shadesOn(), 4) << "black after 1.5 s";
+}
+
 } // namespace
 } // namespace nl::test
 
