@@ -1,0 +1,120 @@
+// The puzzle yard of the sandbox, built from the content templates: every target is offered by
+// its own tag, every offer button reaches its operation, and the chain ends in the car.
+#include "game/items/Interact.h"
+#include "game/puzzles/Locks.h"
+#include "game/puzzles/LeverUPGarageRoom.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/VectorMath.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/ui/UiRect.h"
+#include "tests/game/puzzles/PuzzleScene.h"
+#include "tests/support/GameFixture.h"
+
+namespace nl::test {
+namespace {
+
+struct PuzzleYard : ::testing::Test {
+    GameFixture g;
+    Scene* s = nullptr;
+    SceneObject* eye = nullptr;
+
+    void SetUp() override {
+        SceneLoader loader(g.engine);
+        auto scene = loader.load(std::string(NL_SOURCE_DIR) + "/content/sandbox.json");
+        for (const auto& e : loader.errors())
+            ADD_FAILURE() << e.message();
+        ASSERT_NE(scene, nullptr);
+        s = &g.engine.setScene(std::move(scene));
+        g.frames(1);
+        // The player's own eyes follow the look controls; a fixed eye is easier to aim.
+        eye = &s->createObject("TestEye");
+        locks().SeeRay.set(eye);
+        s->findPath("PuzzleYard/Garage")->get<LeverUPGarageRoom>()->SeeRay.set(eye);
+    }
+    Locks& locks() { return *s->findPath("PuzzleYard/Puzzles")->get<Locks>(); }
+    Interact& hand() { return *s->findPath("Player")->get<Interact>(); }
+    SceneObject* object(const std::string& path) { return s->findPath(path); }
+    bool shown(const std::string& path) { return object(path)->activeInHierarchy(); }
+    std::string state(const std::string& path) { return object(path)->get<Animator>()->currentState(); }
+    /// Looks at `target` from a little above its front (its -z side).
+    void look(const std::string& target) {
+        const Vec3 at = object(target)->position();
+        const Vec3 from = at + Vec3(0, 0.6f, 0) - object(target)->forward() * 1.2f;
+        eye->setPosition(from);
+        eye->setRotation(lookRotation(at - from));
+        g.frames(1);
+    }
+    void carry(bool Interact::*item) { holdOnly(hand(), item); }
+    /// Clicks the centre of an offer button, which must be showing.
+    void click(const std::string& button) {
+        ASSERT_TRUE(shown("PuzzleCanvas/" + button)) << button;
+        const UiBox box = object("PuzzleCanvas/" + button)->get<UiRect>()->screenBox();
+        Input& input = s->system<InputSystem>()->input();
+        const Vec2 centre = box.min + box.size * 0.5f;
+        input.pointerDown(0, centre);
+        input.pointerUp(0, centre);
+        g.frames(1);
+    }
+    void solve(const std::string& target, const char* button, bool Interact::*tool = nullptr) {
+        SCOPED_TRACE(target);
+        carry(tool);
+        look(target);
+        click(button);
+        look("PuzzleYard/YardFloor");
+        look(target);
+        EXPECT_FALSE(shown(std::string("PuzzleCanvas/") + button)) << "offered again once solved";
+    }
+};
+
+TEST_F(PuzzleYard, EveryPuzzleIsSolvedThroughItsOfferButtonAndTheCarReachesTheEnding) {
+    solve("PuzzleYard/StartBox/Box", "BoxButt0on");
+    solve("PuzzleYard/Jail/LeverPlace", "LeverButton", &Interact::HasLever);
+    solve("PuzzleYard/BookShelf/Shelf/BookPlace", "BookButton", &Interact::HasTeddy);
+    solve("PuzzleYard/Padlock/Lock", "PadlockButton", &Interact::HasPadlock);
+    solve("PuzzleYard/ScrewPanel/Screw1", "Screw1Button", &Interact::HasScrew);
+    solve("PuzzleYard/ScrewPanel/Screw2", "Screw2Button", &Interact::HasScrew);
+    solve("PuzzleYard/ChainPlate/Screw11", "ScrewMine1Button", &Interact::HasScrew);
+    solve("PuzzleYard/ChainPlate/Screw22", "ScrewMine2Button", &Interact::HasScrew);
+    solve("PuzzleYard/ChainPlate/Chain", "ChainnButton", &Interact::HasChainCutter);
+    for (int i = 1; i <= 4; ++i)
+        solve("PuzzleYard/Planks/Plank" + std::to_string(i), ("HammerButton" + std::to_string(i)).c_str(),
+              &Interact::HasHammer);
+    solve("PuzzleYard/Piano/PianoDoor", "PainodoorButton");
+    look("PuzzleYard/Piano/Keys");
+    click("PianoButton");
+    look("PuzzleYard/Garage/Rope/Torus");
+    solve("PuzzleYard/Garage/Rope/Torus", "RopeButton", &Interact::HasChainCutter);
+    solve("PuzzleYard/Garage/BatteryHolder", "BatteryButton", &Interact::HasBattery);
+    look("PuzzleYard/Garage/GarageLever/Handle");
+    click("LeverUPButton");
+    g.frames(100);
+    EXPECT_EQ(state("PuzzleYard/Jail/Bars"), "Open");
+    EXPECT_EQ(state("PuzzleYard/BookShelf/Shelf"), "BookShelfMove");
+    EXPECT_FALSE(object("PuzzleYard/ScrewPanel/Panel")->get<PhysicsBody>()->isKinematic);
+    EXPECT_EQ(state("PuzzleYard/ChainPlate/Plate"), "fall");
+    EXPECT_EQ(state("PuzzleYard/Garage/GarageDoor"), "Garagedoor");
+
+    carry(&Interact::HasSecretKey);
+    click("EscapeButton");
+    EXPECT_FALSE(shown("PuzzleCanvas/CantEscapeyet"));
+    g.frames(300);
+    EXPECT_TRUE(shown("EndingCanvas"));
+    EXPECT_FALSE(shown("Player"));
+    g.frames(400);
+    EXPECT_TRUE(shown("EndingCanvas/Credits"));
+}
+
+TEST_F(PuzzleYard, TheBearTrapAndTheCreakingBoardHoldAndLure) {
+    object("Player")->setPosition(object("PuzzleYard/CreakBoard")->position());
+    g.frames(3);
+    EXPECT_EQ(object("Items/LurePoint")->position(), object("PuzzleYard/CreakBoard")->position());
+    object("Player")->setPosition(object("PuzzleYard/BearTrap")->position());
+    g.frames(3);
+    EXPECT_TRUE(shown("PuzzleCanvas/Blood"));
+    EXPECT_FALSE(shown("Canvas/Joystick"));
+}
+
+} // namespace
+} // namespace nl::test
