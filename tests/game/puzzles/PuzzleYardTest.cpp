@@ -4,6 +4,7 @@
 #include "game/puzzles/Locks.h"
 #include "game/puzzles/LeverUPGarageRoom.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/VectorMath.h"
 #include "platform/input/InputSystem.h"
@@ -37,6 +38,7 @@ struct PuzzleYard : ::testing::Test {
     Interact& hand() { return *s->findPath("Player")->get<Interact>(); }
     SceneObject* object(const std::string& path) { return s->findPath(path); }
     bool shown(const std::string& path) { return object(path)->activeInHierarchy(); }
+    SoundSource& sound(const std::string& path) { return *object(path)->get<SoundSource>(); }
     std::string state(const std::string& path) { return object(path)->get<Animator>()->currentState(); }
     /// Looks at `target` from a little above its front (its -z side).
     void look(const std::string& target) {
@@ -84,7 +86,6 @@ TEST_F(PuzzleYard, EveryPuzzleIsSolvedThroughItsOfferButtonAndTheCarReachesTheEn
     solve("PuzzleYard/Piano/PianoDoor", "PainodoorButton");
     look("PuzzleYard/Piano/Keys");
     click("PianoButton");
-    look("PuzzleYard/Garage/Rope/Torus");
     solve("PuzzleYard/Garage/Rope/Torus", "RopeButton", &Interact::HasChainCutter);
     solve("PuzzleYard/Garage/BatteryHolder", "BatteryButton", &Interact::HasBattery);
     look("PuzzleYard/Garage/GarageLever/Handle");
@@ -99,17 +100,35 @@ TEST_F(PuzzleYard, EveryPuzzleIsSolvedThroughItsOfferButtonAndTheCarReachesTheEn
     carry(&Interact::HasSecretKey);
     click("EscapeButton");
     EXPECT_FALSE(shown("PuzzleCanvas/CantEscapeyet"));
-    g.frames(300);
+    g.frames(10);
+    EXPECT_TRUE(sound("PuzzleYard/Garage/Platform/Car/Engine").isPlaying());
+    g.frames(290);
     EXPECT_TRUE(shown("EndingCanvas"));
+    EXPECT_TRUE(sound("EndingCanvas").isPlaying());
     EXPECT_FALSE(shown("Player"));
     g.frames(400);
     EXPECT_TRUE(shown("EndingCanvas/Credits"));
 }
 
-TEST_F(PuzzleYard, TheBearTrapAndTheCreakingBoardHoldAndLure) {
-    object("Player")->setPosition(object("PuzzleYard/CreakBoard")->position());
-    g.frames(3);
-    EXPECT_EQ(object("Items/LurePoint")->position(), object("PuzzleYard/CreakBoard")->position());
+TEST_F(PuzzleYard, EachOfTheSixBoardsAndTheFallingVaseLureAndTheTrapHoldsThePlayer) {
+    const Vec3 away = object("Player")->position();
+    for (int i = 1; i <= 6; ++i) {
+        const std::string board = "PuzzleYard/CreakFloors/CreackFloor" + std::to_string(i);
+        SCOPED_TRACE(board);
+        object("Player")->setPosition(object(board)->position());
+        g.frames(3);
+        EXPECT_EQ(object("Items/LurePoint")->position(), object(board)->position());
+        EXPECT_TRUE(sound(board).isPlaying());
+        object("Player")->setPosition(away);
+        g.frames(3);
+    }
+
+    // Knocked off its shelf, the vase is heard where it lands.
+    object("PuzzleYard/FallingVase/Vase")->get<PhysicsBody>()->setVelocity(Vec3(0, 0, -1.5f));
+    g.frames(120);
+    EXPECT_LT(glm::distance(object("Items/LurePoint")->position(), object("PuzzleYard/FallingVase/Vase")->position()), 0.5f);
+    EXPECT_LT(object("PuzzleYard/FallingVase/Vase")->position().y, 0.3f);
+
     object("Player")->setPosition(object("PuzzleYard/BearTrap")->position());
     g.frames(3);
     EXPECT_TRUE(shown("PuzzleCanvas/Blood"));
