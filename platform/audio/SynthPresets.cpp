@@ -485,7 +485,7 @@ Samples carEngine(const SynthParams& p, SynthNoise& rng) {
 // The ending: slow, warm major chords on the piano, the relief of being out.
 Samples endingTheme(const SynthParams& p, SynthNoise& rng) {
     static const int chords[][3] = {{0, 4, 7}, {5, 9, 12}, {-3, 0, 4}, {7, 11, 14}, {0, 4, 12}};
-    const float bar = 1.6f;
+    const float bar = 1.4f;
     Samples out = silence(bar * static_cast<float>(std::size(chords)) + 2.5f);
     float at = 0;
     for (const auto& chord : chords) {

@@ -1,5 +1,7 @@
 // The puzzle yard of the sandbox, built from the content templates: every target is offered by
 // its own tag, every offer button reaches its operation, and the chain ends in the car.
+#include "game/enemies/Muldra.h"
+#include "game/items/Door.h"
 #include "game/items/Interact.h"
 #include "game/puzzles/Locks.h"
 #include "game/puzzles/LeverUPGarageRoom.h"
@@ -8,6 +10,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/VectorMath.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/ui/UiRect.h"
 #include "tests/game/puzzles/PuzzleScene.h"
@@ -133,6 +136,31 @@ TEST_F(PuzzleYard, EachOfTheSixBoardsAndTheFallingVaseLureAndTheTrapHoldsThePlay
     g.frames(3);
     EXPECT_TRUE(shown("PuzzleCanvas/Blood"));
     EXPECT_FALSE(shown("Canvas/Joystick"));
+}
+
+TEST_F(PuzzleYard, AnEnemyOpensTheYardDoorAndAChaseRaisesTheMusic) {
+    // An enemy's door-opening volume, carried into the door's own.
+    SceneObject& walker = s->createObject("Walker");
+    walker.setTag("DoorActivator");
+    walker.setPosition(object("PuzzleYard/YardDoor")->position() + Vec3(0.45f, 1, -3));
+    walker.add<SphereCollider>().radius = 0.3f;
+    walker.add<PhysicsBody>().isKinematic = true;
+    g.frames(1);
+    walker.setPosition(object("PuzzleYard/YardDoor")->position() + Vec3(0.45f, 1, 0));
+    g.frames(5);
+    EXPECT_EQ(state("PuzzleYard/YardDoor"), "Open");
+    EXPECT_TRUE(object("PuzzleYard/YardDoor")->get<Door>()->doorOpen);
+    EXPECT_FALSE(object("PuzzleYard/YardDoor/Hinge/Leaf")->get<BoxCollider>()->enabled());
+
+    SoundSource& music = sound("PuzzleYard/ChaseMusic");
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(music.volume(), 0);
+    object("Dormant/Muldra")->get<Muldra>()->chasing = true;
+    g.frames(2);
+    EXPECT_GE(music.volume(), 0.7f);
+    object("Dormant/Muldra")->get<Muldra>()->chasing = false;
+    g.frames(360);
+    EXPECT_EQ(music.volume(), 0);
 }
 
 } // namespace
