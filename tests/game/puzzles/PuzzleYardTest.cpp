@@ -100,8 +100,14 @@ TEST_F(PuzzleYard, EveryPuzzleIsSolvedThroughItsOfferButtonAndTheCarReachesTheEn
     EXPECT_EQ(state("PuzzleYard/ChainPlate/Plate"), "fall");
     EXPECT_EQ(state("PuzzleYard/Garage/GarageDoor"), "Garagedoor");
 
+    // The car is a hiding place: the drive button comes with sitting in it.
     carry(&Interact::HasSecretKey);
-    click("EscapeButton");
+    EXPECT_FALSE(shown("PuzzleCanvas/InCar/EscapeButton"));
+    const Vec3 door = object("PuzzleYard/Garage/Platform/Car/HideSpot")->position();
+    object("Player")->setPosition(Vec3(door.x, 0, door.z));
+    g.frames(3);
+    click("CarHideButton");
+    click("InCar/EscapeButton");
     EXPECT_FALSE(shown("PuzzleCanvas/CantEscapeyet"));
     g.frames(10);
     EXPECT_TRUE(sound("PuzzleYard/Garage/Platform/Car/Engine").isPlaying());
