@@ -76,6 +76,13 @@ struct PuzzleYard : ::testing::Test {
 TEST_F(PuzzleYard, EveryPuzzleIsSolvedThroughItsOfferButtonAndTheCarReachesTheEnding) {
     solve("PuzzleYard/StartBox/Box", "BoxButt0on");
     solve("PuzzleYard/Jail/LeverPlace", "LeverButton", &Interact::HasLever);
+    // Mounting the lever plays the jail's cutscene, which the player skips.
+    g.frames(61);
+    EXPECT_FALSE(shown("Player"));
+    EXPECT_TRUE(object("PuzzleYard/JailCutscene/Camera")->activeInHierarchy());
+    click("SkipButton");
+    EXPECT_TRUE(shown("Player"));
+    EXPECT_FALSE(shown("PuzzleCanvas/SkipButton"));
     solve("PuzzleYard/BookShelf/Shelf/BookPlace", "BookButton", &Interact::HasTeddy);
     solve("PuzzleYard/Padlock/Lock", "PadlockButton", &Interact::HasPadlock);
     solve("PuzzleYard/ScrewPanel/Screw1", "Screw1Button", &Interact::HasScrew);
