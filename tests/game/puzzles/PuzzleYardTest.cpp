@@ -149,6 +149,27 @@ TEST_F(PuzzleYard, EachOfTheSixBoardsAndTheFallingVaseLureAndTheTrapHoldsThePlay
     g.frames(3);
     EXPECT_TRUE(shown("PuzzleCanvas/Blood"));
     EXPECT_FALSE(shown("Canvas/Joystick"));
+
+    // Looking down at the trap offers the press-and-hold control; 2.5 s of holding frees.
+    // The player's own eyes look down at the trap past the player's capsule.
+    g.frames(60);
+    const Vec3 jaws = object("PuzzleYard/BearTrap/Jaws")->position();
+    SceneObject& eyes = *object("Player/Head/Eyes");
+    eye->setParent(&eyes);
+    eye->setPosition(eyes.position());
+    eye->setRotation(lookRotation(jaws - eyes.position()));
+    hand().SeeRay.set(eye);
+    g.frames(1);
+    ASSERT_TRUE(shown("PuzzleCanvas/Hold"));
+    const UiBox box = object("PuzzleCanvas/Hold")->get<UiRect>()->screenBox();
+    Input& input = s->system<InputSystem>()->input();
+    input.pointerDown(0, box.min + box.size * 0.5f);
+    g.frames(155);
+    input.pointerUp(0, box.min + box.size * 0.5f);
+    g.frames(2);
+    EXPECT_FALSE(shown("PuzzleCanvas/Blood"));
+    EXPECT_TRUE(shown("Canvas/Joystick"));
+    EXPECT_EQ(object("PuzzleYard/BearTrap"), nullptr);
 }
 
 TEST_F(PuzzleYard, AnEnemyOpensTheYardDoorAndAChaseRaisesTheMusic) {
