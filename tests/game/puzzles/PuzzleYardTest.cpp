@@ -96,6 +96,8 @@ TEST_F(PuzzleYard, EveryPuzzleIsSolvedThroughItsOfferButtonAndTheCarReachesTheEn
     solve("PuzzleYard/Piano/PianoDoor", "PainodoorButton");
     look("PuzzleYard/Piano/Keys");
     click("PianoButton");
+    EXPECT_TRUE(sound("PuzzleYard/Piano/Tune").isPlaying());
+    EXPECT_EQ(object("Items/LurePoint")->position(), object("PuzzleYard/Piano")->position());
     solve("PuzzleYard/Garage/Rope/Torus", "RopeButton", &Interact::HasChainCutter);
     solve("PuzzleYard/Garage/BatteryHolder", "BatteryButton", &Interact::HasBattery);
     look("PuzzleYard/Garage/GarageLever/Handle");
