@@ -199,5 +199,24 @@ TEST_F(PuzzleYard, AnEnemyOpensTheYardDoorAndAChaseRaisesTheMusic) {
     EXPECT_EQ(music.volume(), 0);
 }
 
+TEST_F(PuzzleYard, TheItemPanelGivesItsHintUntilAShotKnocksItOff) {
+    const std::string panel = "PuzzleYard/ItemPanel/Panel";
+    look(panel);
+    click("PanelButton");
+    EXPECT_TRUE(shown("PuzzleCanvas/NeedShotButton"));
+
+    SceneObject& bullet = s->createObject("Shot");
+    bullet.setTag("bullet");
+    bullet.setPosition(object(panel)->position() - object(panel)->forward() * 2.f);
+    bullet.add<SphereCollider>().radius = 0.05f;
+    PhysicsBody& body = bullet.add<PhysicsBody>();
+    body.useGravity = false;
+    g.frames(1);
+    body.setVelocity(object(panel)->forward() * 30.f);
+    g.frames(20);
+    EXPECT_FALSE(object(panel)->get<PhysicsBody>()->isKinematic);
+    EXPECT_EQ(object(panel)->tag(), "Untagged");
+}
+
 } // namespace
 } // namespace nl::test
