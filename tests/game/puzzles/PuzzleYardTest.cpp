@@ -3,6 +3,7 @@
 #include "game/enemies/Muldra.h"
 #include "game/items/Door.h"
 #include "game/items/Interact.h"
+#include "game/player/CharacterControl.h"
 #include "game/puzzles/Locks.h"
 #include "game/puzzles/LeverUPGarageRoom.h"
 #include "platform/animation/Animator.h"
@@ -150,6 +151,12 @@ TEST_F(PuzzleYard, EachOfTheSixBoardsAndTheFallingVaseLureAndTheTrapHoldsThePlay
     object("Player")->setPosition(object("PuzzleYard/BearTrap")->position());
     g.frames(3);
     EXPECT_TRUE(shown("PuzzleCanvas/Blood"));
+    EXPECT_FALSE(shown("Canvas/Joystick"));
+    // Pausing and resuming does not give a held player the stick back.
+    CharacterControl& control = *object("Player")->get<CharacterControl>();
+    control.Stop();
+    control.Visible();
+    g.frames(1);
     EXPECT_FALSE(shown("Canvas/Joystick"));
 
     // Looking down at the trap offers the press-and-hold control; 2.5 s of holding frees.
