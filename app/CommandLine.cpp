@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ReplayFlags.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -34,6 +36,8 @@ std::string* textTarget(std::string_view flag, CommandLine& cl) {
         return &cl.checkScene;
     if (flag == "--screenshot")
         return &cl.screenshotFile;
+    if (flag == "--map")
+        return &cl.mapFile;
     return nullptr;
 }
 
@@ -65,7 +69,8 @@ bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::stri
 bool takesValue(std::string_view flag) {
     return flag == "--scene" || flag == "--settings" || flag == "--log" ||
            flag == "--check-scene" || flag == "--screenshot" || flag == "--frames" ||
-           flag == "--seed" || flag == "--width" || flag == "--height" || flag == "--quality";
+           flag == "--seed" || flag == "--width" || flag == "--height" || flag == "--quality" ||
+           flag == "--map";
 }
 
 bool checkCombination(const CommandLine& cl, std::string& error) {
@@ -73,7 +78,7 @@ bool checkCombination(const CommandLine& cl, std::string& error) {
         error = "--screenshot draws in a window and cannot be combined with --headless";
     else if (!cl.screenshotFile.empty() && cl.frames < 1)
         error = "--screenshot needs --frames N (1 or more): the frame to capture";
-    return error.empty();
+    return error.empty() && checkReplayFlags(cl, error);
 }
 
 } // namespace
@@ -93,7 +98,10 @@ std::string usage() {
            "  --frames N          run N frames, then exit (fixed 1/60 s steps)\n"
            "  --screenshot FILE   with --frames N: draw N frames, write the last as a PNG, exit\n"
            "  --check-scene FILE  check a scene file and list unset references; exit 1 on errors\n"
-           "  --help              show this text\n";
+           "  --map FILE          draw the scene from above (walls, doors, hiding places, traps,\n"
+           "                      patrol rounds, items, the start) into the PNG FILE and exit\n"
+           "  --help              show this text\n" +
+           replayUsage();
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -106,6 +114,9 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             cl.headless = true;
         } else if (flag == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (auto replay = parseReplayFlag(flag, argc, argv, i, cl.replay, error)) {
+            if (!*replay)
+                return std::nullopt;
         } else if (takesValue(flag)) {
             if (i + 1 >= argc) {
                 error = std::string(flag) + " needs a value";

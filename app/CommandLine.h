@@ -1,5 +1,7 @@
 #pragma once
 // The command-line flags of the nightlatch executable.
+#include "platform/replay/ReplaySession.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@ struct CommandLine {
     std::string logFile;
     std::string checkScene;     // lint this scene file and exit
     std::string screenshotFile; // write the last of --frames frames here and exit
+    std::string mapFile;        // draw the scene from above into this PNG and exit
     uint64_t seed = 0;          // 0: seeded from the clock
     bool headless = false;
     bool fullscreen = false;
@@ -20,6 +23,7 @@ struct CommandLine {
     int frames = -1;  // frames to run; -1: until quit
     int quality = -1; // starting graphics quality level 0..2; -1: the engine default
     bool help = false;
+    ReplayOptions replay; // --record, --replay, --continue, --trace, --watch
 };
 
 /// Parses argv; on a bad flag, value or combination returns nothing and sets `error` to a

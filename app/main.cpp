@@ -1,11 +1,15 @@
 // The nightlatch executable: parses the flags, sets up the engine and runs the game loop.
 #include "app/CommandLine.h"
+#include "app/ReplayRun.h"
+#include "app/SceneMap.h"
 #include "game/GameRegistry.h"
 #include "game/menus/MenuLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/ScenePaths.h"
 #include "platform/frontend/Frontend.h"
+#include "platform/replay/ReplaySession.h"
 #include "platform/setup/Services.h"
 
 #include <chrono>
@@ -24,6 +28,12 @@ int checkScene(Engine& engine, const std::string& file) {
         return 1;
     for (const auto& unset : unsetReferences(*scene))
         std::cout << file << ": unset reference: " << unset << '\n';
+    // A spawned copy of such a template would miss its scene reference.
+    const auto unbound = unboundTemplatePaths(*scene);
+    for (const auto& path : unbound)
+        std::cout << "error: " << file << ": template reference names no scene object: " << path << '\n';
+    if (!unbound.empty())
+        return 1;
     std::cout << file << ": ok\n";
     return 0;
 }
@@ -35,15 +45,20 @@ std::string defaultScene(Engine& engine) {
     return file.starts_with('/') ? file : engine.config().contentDir + "/" + file;
 }
 
-int runHeadless(Engine& engine, int frames) {
-    const float dt = 1.f / 60.f;
-    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i)
-        engine.frame(dt);
+int writeMap(Engine& engine, const std::string& file) {
+    std::string error;
+    if (!writeSceneMap(*engine.scene(), file, SceneMapOptions{}, error)) {
+        std::cerr << "nightlatch: " << error << '\n';
+        return 1;
+    }
+    std::cout << "map written to " << file << '\n';
     return 0;
 }
 
-int runWindowed(Engine& engine, Services& services, const CommandLine& cl) {
+int runWindowed(Engine& engine, Services& services, const CommandLine& cl,
+                ReplaySession& session) {
     Frontend frontend(engine, services.quality);
+    frontend.setSession(&session);
     std::string error;
     if (!frontend.open(FrontendOptions{cl.width, cl.height, cl.fullscreen}, error)) {
         std::cerr << "nightlatch: cannot open the game window: " << error
@@ -66,26 +81,42 @@ int main(int argc, char** argv) {
         std::cout << usage();
         return 0;
     }
+    ReplayOptions replay = cl->replay;
+    replay.keepInMemory = !cl->headless; // for F2
+    ReplaySession session(replay);
+    if (!session.prepare()) {
+        std::cerr << "nightlatch: " << session.error() << '\n';
+        return 1;
+    }
     EngineConfig config;
-    config.settingsPath = SettingsStore::resolvePath(cl->settingsFile);
+    config.settingsPath = session.settingsPath(SettingsStore::resolvePath(cl->settingsFile));
     config.logPath = cl->logFile;
     config.contentDir = NL_CONTENT_DIR;
     config.allowedUrls = menuLinks();
-    config.seed =
+    config.seed = session.seed(
         cl->seed
             ? cl->seed
-            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Engine engine(config);
     Services services;
     if (cl->quality >= 0)
         services.quality.setQualityLevel(cl->quality);
-    installServices(engine, services, cl->headless || !cl->checkScene.empty());
+    installServices(engine, services,
+                    cl->headless || !cl->checkScene.empty() || !cl->mapFile.empty());
     registerGameBehaviours(engine.registry());
     if (!cl->checkScene.empty())
         return checkScene(engine, cl->checkScene);
-    if (!engine.loadSceneFile(cl->scene.empty() ? defaultScene(engine) : cl->scene)) {
+    const std::string start = session.startScene(
+        cl->scene.empty() ? defaultScene(engine) : cl->scene, config.contentDir);
+    session.configure(engine, services.quality, start);
+    if (!engine.loadSceneFile(start)) {
         std::cerr << "nightlatch: the scene could not be loaded (see the errors above)\n";
         return 1;
     }
-    return cl->headless ? runHeadless(engine, cl->frames) : runWindowed(engine, services, *cl);
+    if (!cl->mapFile.empty())
+        return writeMap(engine, cl->mapFile);
+    if (!session.begin())
+        return endSession(session, 1);
+    return endSession(session, cl->headless ? runHeadless(engine, session, cl->frames)
+                                            : runWindowed(engine, services, *cl, session));
 }

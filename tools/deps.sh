@@ -4,6 +4,8 @@
 NL_PACKAGES=(build-essential cmake pkg-config libbullet-dev librecast-dev libsdl2-dev
   libimgui-dev libstb-dev libglm-dev nlohmann-json3-dev libgl-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth ccache)
+# Optional: clang builds the fuzz targets (tools/fuzz); without it tools/test skips the fuzz run.
+NL_OPTIONAL_PACKAGES=(clang)
 
 nl_install_deps() {
   local missing=()
@@ -20,4 +22,15 @@ nl_install_deps() {
     echo "  sudo apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
+}
+
+# Installs the optional packages when running as root; never fails (tools/fuzz reports the lack).
+nl_install_optional() {
+  local missing=()
+  for pkg in "${NL_OPTIONAL_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] || [ "$(id -u)" -ne 0 ] && return 0
+  echo "Installing optional Debian packages: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" || true
 }

@@ -1,4 +1,5 @@
 #include "game/enemies/EnemySpawner.h"
+
 #include "game/enemies/Muldra.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavAgent.h"
@@ -9,18 +10,20 @@ EnemySpawner::EnemySpawner() = default;
 EnemySpawner::~EnemySpawner() = default;
 
 void EnemySpawner::reflect(Reflector& r) {
-    Behaviour::reflect(r);
-    r.field("EnemyOnOf", EnemyOnOf);
-    r.field("EnemyTimer", EnemyTimer);
+    reflectTimer(r);
     r.field("Muldra", Muldra);
     r.field("MuldraAI", MuldraAI);
-    r.field("SpawnPoint", SpawnPoint);
-    r.field("Gez", Gez);
-    r.field("Gno", Gno);
-    r.field("Gha", Gha);
-    r.field("Gex", Gex);
-    r.field("GNm", GNm);
-    r.field("AI", AI);
+    reflectRest(r);
+    r.op("RespawnMuldra", &EnemySpawner::RespawnMuldra);
+    r.sequence("RespawnMuldra2", &EnemySpawner::RespawnMuldra2);
 }
+
+void EnemySpawner::RespawnMuldra() { respawnWith("RespawnMuldra2"); }
+
+Sequence EnemySpawner::RespawnMuldra2() { return comeBack(); }
+
+SceneObject& EnemySpawner::enemyObject() const { return *Muldra; }
+
+ChasingEnemy& EnemySpawner::enemyBehaviour() const { return *MuldraAI; }
 
 } // namespace nl

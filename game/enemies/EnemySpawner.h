@@ -17,6 +17,17 @@ class EnemySpawner : public RespawnController {
     Ref<nl::Muldra> MuldraAI;
 
     void reflect(Reflector& r) override;
+
+    /// Moves the enemy to the spawn point and starts RespawnMuldra2.
+    void RespawnMuldra();
+    /// Brings the enemy back 0.1 s later.
+    Sequence RespawnMuldra2();
+
+  protected:
+    SceneObject& enemyObject() const override;
+    ChasingEnemy& enemyBehaviour() const override;
+    const char* bodyCopyName() const override { return "ragdollmuldra(Clone)"; }
+    void respawn() override { RespawnMuldra(); }
 };
 
 } // namespace nl

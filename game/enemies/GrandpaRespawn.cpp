@@ -1,4 +1,5 @@
 #include "game/enemies/GrandpaRespawn.h"
+
 #include "game/enemies/Grandpa.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavAgent.h"
@@ -9,18 +10,20 @@ GrandpaRespawn::GrandpaRespawn() = default;
 GrandpaRespawn::~GrandpaRespawn() = default;
 
 void GrandpaRespawn::reflect(Reflector& r) {
-    Behaviour::reflect(r);
-    r.field("EnemyOnOf", EnemyOnOf);
-    r.field("EnemyTimer", EnemyTimer);
+    reflectTimer(r);
     r.field("Grandpa", Grandpa);
     r.field("GrandpaAI", GrandpaAI);
-    r.field("SpawnPoint", SpawnPoint);
-    r.field("Gez", Gez);
-    r.field("Gno", Gno);
-    r.field("Gha", Gha);
-    r.field("Gex", Gex);
-    r.field("GNm", GNm);
-    r.field("AI", AI);
+    reflectRest(r);
+    r.op("RespawnGrandpa", &GrandpaRespawn::RespawnGrandpa);
+    r.sequence("RespawnGrandpa2", &GrandpaRespawn::RespawnGrandpa2);
 }
+
+void GrandpaRespawn::RespawnGrandpa() { respawnWith("RespawnGrandpa2"); }
+
+Sequence GrandpaRespawn::RespawnGrandpa2() { return comeBack(); }
+
+SceneObject& GrandpaRespawn::enemyObject() const { return *Grandpa; }
+
+ChasingEnemy& GrandpaRespawn::enemyBehaviour() const { return *GrandpaAI; }
 
 } // namespace nl

@@ -17,6 +17,17 @@ class GrandpaRespawn : public RespawnController {
     Ref<nl::Grandpa> GrandpaAI;
 
     void reflect(Reflector& r) override;
+
+    /// Moves the enemy to the spawn point and starts RespawnGrandpa2.
+    void RespawnGrandpa();
+    /// Brings the enemy back 0.1 s later.
+    Sequence RespawnGrandpa2();
+
+  protected:
+    SceneObject& enemyObject() const override;
+    ChasingEnemy& enemyBehaviour() const override;
+    const char* bodyCopyName() const override { return "ragdollgrandpa(Clone)"; }
+    void respawn() override { RespawnGrandpa(); }
 };
 
 } // namespace nl

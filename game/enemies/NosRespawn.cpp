@@ -1,4 +1,5 @@
 #include "game/enemies/NosRespawn.h"
+
 #include "game/enemies/NOS.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavAgent.h"
@@ -9,18 +10,20 @@ NosRespawn::NosRespawn() = default;
 NosRespawn::~NosRespawn() = default;
 
 void NosRespawn::reflect(Reflector& r) {
-    Behaviour::reflect(r);
-    r.field("EnemyOnOf", EnemyOnOf);
-    r.field("EnemyTimer", EnemyTimer);
+    reflectTimer(r);
     r.field("Nos", Nos);
     r.field("NOSai", NOSai);
-    r.field("SpawnPoint", SpawnPoint);
-    r.field("Gez", Gez);
-    r.field("Gno", Gno);
-    r.field("Gha", Gha);
-    r.field("Gex", Gex);
-    r.field("GNm", GNm);
-    r.field("AI", AI);
+    reflectRest(r);
+    r.op("RespawnNOS", &NosRespawn::RespawnNOS);
+    r.sequence("RespawnNos2", &NosRespawn::RespawnNos2);
 }
+
+void NosRespawn::RespawnNOS() { respawnWith("RespawnNos2"); }
+
+Sequence NosRespawn::RespawnNos2() { return comeBack(); }
+
+SceneObject& NosRespawn::enemyObject() const { return *Nos; }
+
+ChasingEnemy& NosRespawn::enemyBehaviour() const { return *NOSai; }
 
 } // namespace nl

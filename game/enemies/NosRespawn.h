@@ -17,6 +17,17 @@ class NosRespawn : public RespawnController {
     Ref<nl::NOS> NOSai;
 
     void reflect(Reflector& r) override;
+
+    /// Moves the enemy to the spawn point and starts RespawnNos2.
+    void RespawnNOS();
+    /// Brings the enemy back 0.1 s later.
+    Sequence RespawnNos2();
+
+  protected:
+    SceneObject& enemyObject() const override;
+    ChasingEnemy& enemyBehaviour() const override;
+    const char* bodyCopyName() const override { return "ragdollNos(Clone)"; }
+    void respawn() override { RespawnNOS(); }
 };
 
 } // namespace nl

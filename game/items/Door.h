@@ -20,6 +20,16 @@ class Door : public Behaviour {
     bool doorOpen = false;
 
     void reflect(Reflector& r) override;
+
+    /// Opens a closed door or closes an open one, from the start of its animation.
+    void PlayAnimationDoor();
+
+  protected:
+    void onEnable() override;
+
+  private:
+    // Found on the door's own object; live only while the door is open.
+    Ref<NavObstacle> Nav;
 };
 
 } // namespace nl

@@ -1,14 +1,20 @@
 #include "game/GameRegistry.h"
-#include "platform/core/ComponentRegistry.h"
 #include "game/items/AddforceItems.h"
 #include "game/items/Door.h"
+#include "game/items/DoorInteraction.h"
+#include "game/items/Drawers.h"
+#include "game/items/DrawersInteraction.h"
 #include "game/items/Interact.h"
+#include "platform/core/ComponentRegistry.h"
 
 namespace nl {
 
 void registerItemBehaviours(ComponentRegistry& registry) {
     registry.add<AddforceItems>("AddforceItems");
     registry.add<Door>("Door");
+    registry.add<DoorInteraction>("DoorInteraction");
+    registry.add<Drawers>("Drawers");
+    registry.add<DrawersInteraction>("DrawersInteraction");
     registry.add<Interact>("Interact");
 }
 

@@ -7,21 +7,25 @@
 namespace nl {
 namespace {
 
-// Depth first in scene order, so the last follower found is the last one created.
-void findLast(const std::vector<SceneObject*>& objects, CameraFollow*& last) {
+uint64_t followersCreated = 0;
+
+void findNewest(const std::vector<SceneObject*>& objects, CameraFollow*& newest) {
     for (SceneObject* o : objects) {
         for (CameraFollow* f : o->getAll<CameraFollow>())
-            last = f;
-        findLast(o->children(), last);
+            if (!newest || f->createdOrder() > newest->createdOrder())
+                newest = f;
+        findNewest(o->children(), newest);
     }
 }
 
 } // namespace
 
+CameraFollow::CameraFollow() : created_(++followersCreated) {}
+
 CameraFollow* CameraFollow::Get(const Scene& scene) {
-    CameraFollow* last = nullptr;
-    findLast(scene.roots(), last);
-    return last;
+    CameraFollow* newest = nullptr;
+    findNewest(scene.roots(), newest);
+    return newest;
 }
 
 void CameraFollow::reflect(Reflector& r) {

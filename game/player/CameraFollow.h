@@ -17,16 +17,21 @@ class CameraFollow : public Behaviour {
     /// Added to the target's position, world axes, metres.
     Vec3 follow_offset{0};
 
-    /// The class-wide instance: the most recently created follower of `scene` (the last one in
-    /// scene order, which is file order followed by copies in spawn order), or null. It lives
-    /// in the scene, so a new scene never sees a follower of the old one.
+    CameraFollow();
+
+    /// The class-wide instance: the most recently created follower of `scene`, wherever it
+    /// stands in scene order, or null. It lives in the scene, so a new scene never sees a
+    /// follower of the old one.
     static CameraFollow* Get(const Scene& scene);
+    /// Creation order across all followers: higher is newer (a copy is newer than its original).
+    uint64_t createdOrder() const { return created_; }
 
     void reflect(Reflector& r) override;
     void lateUpdate() override;
 
   private:
     Vec3 current_vel{0};
+    uint64_t created_;
 };
 
 } // namespace nl

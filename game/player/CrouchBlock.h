@@ -16,6 +16,10 @@ class CrouchBlock : public Behaviour {
     void reflect(Reflector& r) override;
     void onTriggerEnter(SceneObject& other) override;
     void onTriggerExit(SceneObject& other) override;
+
+  private:
+    /// Who came in; leaving counts for them even when they were untagged meanwhile.
+    Ref<SceneObject> occupant_;
 };
 
 } // namespace nl

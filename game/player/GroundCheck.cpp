@@ -27,20 +27,19 @@ void GroundCheck::lateUpdate() {
         // A copy, so a callback may add or remove callbacks.
         const auto callbacks = Grounded;
         for (const auto& callback : callbacks)
-            callback();
+            callback.call();
         Groundchecksound->play();
     }
     isGrounded = hit;
 }
 
-size_t GroundCheck::addGrounded(std::function<void()> callback) {
-    Grounded.push_back(std::move(callback));
-    return Grounded.size() - 1;
+GroundCheck::GroundedHandle GroundCheck::addGrounded(std::function<void()> callback) {
+    Grounded.push_back({nextHandle_, std::move(callback)});
+    return nextHandle_++;
 }
 
-void GroundCheck::removeGrounded(size_t index) {
-    if (index < Grounded.size())
-        Grounded.erase(Grounded.begin() + static_cast<std::ptrdiff_t>(index));
+void GroundCheck::removeGrounded(GroundedHandle handle) {
+    std::erase_if(Grounded, [handle](const GroundedCallback& c) { return c.handle == handle; });
 }
 
 } // namespace nl

@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -20,8 +21,14 @@ class GroundCheck : public Behaviour {
     float distanceThreshold = 0;
     /// Whether this object is grounded now.
     bool isGrounded = true;
+    /// Names one landing callback for removeGrounded; never reused by this probe.
+    using GroundedHandle = uint64_t;
+    struct GroundedCallback {
+        GroundedHandle handle;
+        std::function<void()> call;
+    };
     /// Called on each landing, in the order added.
-    std::vector<std::function<void()>> Grounded;
+    std::vector<GroundedCallback> Grounded;
     /// Height above the object's position where the probe ray starts, metres.
     static constexpr float OriginOffset = 0.001f;
     /// Played on each landing.
@@ -30,10 +37,13 @@ class GroundCheck : public Behaviour {
     void reflect(Reflector& r) override;
     void lateUpdate() override;
 
-    /// Adds a landing callback; returns its index for removeGrounded.
-    size_t addGrounded(std::function<void()> callback);
-    /// Removes the callback at `index` (ignored when out of range).
-    void removeGrounded(size_t index);
+    /// Adds a landing callback; returns its handle for removeGrounded.
+    GroundedHandle addGrounded(std::function<void()> callback);
+    /// Removes the callback `handle` names (ignored when it names none).
+    void removeGrounded(GroundedHandle handle);
+
+  private:
+    GroundedHandle nextHandle_ = 1;
 };
 
 } // namespace nl

@@ -25,8 +25,22 @@ public:
     /// A voice id not used before on this output (game thread only).
     Mixer::VoiceId newVoiceId() { return ++lastVoice_; }
 
+    /// What the game reads of its sounds (playing or ended, position): a mixer that never
+    /// mixes, given the same commands as the device's and moved on only by the frames' real
+    /// time, so that every run of the same frames sees the same, whatever the device's thread
+    /// has pulled (game thread only).
+    Mixer& clock() { return clock_; }
+    /// Moves the clock on by `seconds` (>= 0; fractions of a sample frame carry over).
+    void advanceClock(float seconds) { clock_.advance(framesIn(seconds, clockCarry_)); }
+
+    /// Whole sample frames in `seconds` plus the fraction in `carry`, which keeps the new
+    /// remainder; 0 for seconds <= 0.
+    static size_t framesIn(float seconds, double& carry);
+
 private:
     Mixer::VoiceId lastVoice_ = 0;
+    Mixer clock_;
+    double clockCarry_ = 0;
 };
 
 } // namespace nl

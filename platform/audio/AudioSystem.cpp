@@ -7,28 +7,46 @@
 
 namespace nl {
 
+// The device's mixer plays the sound; the output's clock, given the same commands, says what
+// the game sees of it.
+struct AudioSystem::Mixers {
+    Mixer& device;
+    Mixer& clock;
+    void start(Mixer::VoiceId id, const std::shared_ptr<const SoundBuffer>& buffer,
+               const VoiceParams& params) {
+        device.start(id, buffer, params);
+        clock.start(id, buffer, params);
+    }
+    void update(Mixer::VoiceId id, const VoiceParams& params) {
+        device.update(id, params);
+        clock.update(id, params);
+    }
+    void stop(Mixer::VoiceId id) {
+        device.stop(id);
+        clock.stop(id);
+    }
+};
+
 AudioSystem::AudioSystem(std::shared_ptr<AudioOutput> output, std::shared_ptr<SoundBank> bank)
     : output_(std::move(output)), bank_(std::move(bank)) {}
 
 AudioSystem::~AudioSystem() {
     // The output outlives this scene: take this scene's voices out of it.
     output_->withMixer([this](Mixer& m) {
+        Mixers both{m, output_->clock()};
         for (Mixer::VoiceId id : stops_)
-            m.stop(id);
+            both.stop(id);
         for (SoundSource* s : sources_)
-            m.stop(s->voice_);
+            both.stop(s->voice_);
     });
 }
 
 void AudioSystem::setPaused(bool paused) {
     output_->withMixer([paused](Mixer& m) { m.setPaused(paused); });
+    output_->clock().setPaused(paused);
 }
 
-bool AudioSystem::paused() const {
-    bool paused = false;
-    output_->withMixer([&paused](Mixer& m) { paused = m.paused(); });
-    return paused;
-}
+bool AudioSystem::paused() const { return output_->clock().paused(); }
 
 void AudioSystem::setMasterVolume(float volume) {
     output_->withMixer([volume](Mixer& m) { m.setMasterVolume(volume); });
@@ -42,7 +60,11 @@ float AudioSystem::masterVolume() const {
 
 void AudioSystem::endFrame(Scene& scene) {
     output_->advance(scene.time().unscaledDeltaTime);
-    output_->withMixer([this](Mixer& m) { sync(m); });
+    output_->advanceClock(scene.time().unscaledDeltaTime);
+    output_->withMixer([this](Mixer& m) {
+        Mixers both{m, output_->clock()};
+        sync(both);
+    });
 }
 
 Mixer::VoiceId AudioSystem::add(SoundSource& source) {
@@ -59,37 +81,37 @@ void AudioSystem::addListener(AudioListener& listener) { listeners_.push_back(&l
 
 void AudioSystem::removeListener(AudioListener& listener) { std::erase(listeners_, &listener); }
 
-void AudioSystem::sync(Mixer& mixer) {
+void AudioSystem::sync(Mixers& mixers) {
     for (Mixer::VoiceId id : stops_)
-        mixer.stop(id);
+        mixers.stop(id);
     stops_.clear();
     ListenerPose pose;
     if (!listeners_.empty()) {
         const SceneObject& ears = listeners_.back()->object();
         pose = {ears.position(), ears.right()};
     }
-    mixer.setListener(pose);
+    mixers.device.setListener(pose);
     for (SoundSource* s : sources_)
-        syncSource(mixer, *s);
+        syncSource(mixers, *s);
 }
 
-void AudioSystem::syncSource(Mixer& mixer, SoundSource& s) {
+void AudioSystem::syncSource(Mixers& mixers, SoundSource& s) {
     if (s.startPending_) {
-        mixer.start(s.voice_, s.buffer_, s.voiceParams());
+        mixers.start(s.voice_, s.buffer_, s.voiceParams());
         s.startPending_ = false;
         s.position_ = 0;
         return;
     }
     if (!s.playing_)
         return;
-    if (!mixer.isPlaying(s.voice_)) {
-        mixer.stop(s.voice_);
+    if (!mixers.clock.isPlaying(s.voice_)) {
+        mixers.stop(s.voice_);
         s.playing_ = false;
         s.position_ = 0;
         return;
     }
-    mixer.update(s.voice_, s.voiceParams());
-    s.position_ = mixer.position(s.voice_);
+    mixers.update(s.voice_, s.voiceParams());
+    s.position_ = mixers.clock.position(s.voice_);
 }
 
 } // namespace nl

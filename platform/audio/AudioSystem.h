@@ -20,7 +20,8 @@ public:
     AudioSystem(std::shared_ptr<AudioOutput> output, std::shared_ptr<SoundBank> bank);
     ~AudioSystem() override;
 
-    /// Global pause of all sound (every scene): silent output, positions kept. Takes effect at once.
+    /// Global pause of all sound (every scene): silent output, positions kept (on the device
+    /// and on the output's clock). Takes effect at once.
     void setPaused(bool paused);
     bool paused() const;
     /// Global factor on all sound, clamped to 0..1. Takes effect at once.
@@ -30,7 +31,8 @@ public:
     SoundBank& bank() { return *bank_; }
     AudioOutput& output() { return *output_; }
 
-    /// Moves headless playback on by the frame's real time, then syncs the mixer.
+    /// Moves headless playback and the output's clock on by the frame's real time, then syncs
+    /// both mixers; what sources report comes from the clock.
     void endFrame(Scene& scene) override;
 
     /// Sound sources and listeners register while live; add returns the source's voice id.
@@ -42,8 +44,9 @@ public:
     void stopVoice(Mixer::VoiceId voice) { stops_.push_back(voice); }
 
 private:
-    void sync(Mixer& mixer);
-    void syncSource(Mixer& mixer, SoundSource& source);
+    struct Mixers;
+    void sync(Mixers& mixers);
+    void syncSource(Mixers& mixers, SoundSource& source);
 
     std::shared_ptr<AudioOutput> output_;
     std::shared_ptr<SoundBank> bank_;

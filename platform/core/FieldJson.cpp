@@ -9,16 +9,30 @@ namespace nl {
 
 using json = nlohmann::json;
 
-std::optional<std::string> readValue(const json& j, float& value) {
-    if (!j.is_number())
-        return "expected a number";
-    value = j.get<float>();
+// A number too large for a float would not even convert; one near that is no game value.
+static std::optional<std::string> readFloat(const json& j, float& value) {
+    const double d = j.get<double>();
+    if (!(std::abs(d) <= kMaxFieldMagnitude))
+        return "numbers must be finite and within -1000000 to 1000000";
+    value = static_cast<float>(d);
     return std::nullopt;
 }
 
+// Compared as the JSON library holds it: a huge unsigned number must not wrap into range.
+static bool wholeNumberIn(const json& j, int64_t min, int64_t max) {
+    if (j.is_number_unsigned())
+        return j.get<uint64_t>() <= static_cast<uint64_t>(max);
+    return j.is_number_integer() && j.get<int64_t>() >= min && j.get<int64_t>() <= max;
+}
+
+std::optional<std::string> readValue(const json& j, float& value) {
+    if (!j.is_number())
+        return "expected a number";
+    return readFloat(j, value);
+}
+
 std::optional<std::string> readValue(const json& j, int& value) {
-    if (!j.is_number_integer() || j.get<int64_t>() < std::numeric_limits<int>::min() ||
-        j.get<int64_t>() > std::numeric_limits<int>::max())
+    if (!wholeNumberIn(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
         return "expected a whole number";
     value = j.get<int>();
     return std::nullopt;
@@ -45,7 +59,8 @@ static std::optional<std::string> readNumbers(const json& j, size_t min, size_t 
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number())
             return "expected a list of numbers";
-        out[i] = j[i].get<float>();
+        if (auto e = readFloat(j[i], out[i]))
+            return e;
     }
     return std::nullopt;
 }
@@ -62,8 +77,10 @@ std::optional<std::string> readValue(const json& j, Quat& value) {
     float v[4];
     if (auto e = readNumbers(j, 3, 4, v))
         return e;
-    value = j.size() == 3 ? quatFromEulerDegrees({v[0], v[1], v[2]})
-                          : glm::normalize(Quat(v[3], v[0], v[1], v[2]));
+    const Quat q(v[3], v[0], v[1], v[2]);
+    if (j.size() == 4 && glm::length(q) < 1e-6f)
+        return "a quaternion must not be zero";
+    value = j.size() == 3 ? quatFromEulerDegrees({v[0], v[1], v[2]}) : glm::normalize(q);
     return std::nullopt;
 }
 
@@ -108,7 +125,7 @@ std::optional<std::string> readValue(const json& j, LayerMask& value) {
         return "expected a bit mask or a list of layers 0 to 31";
     value.bits = 0;
     for (const json& layer : j) {
-        if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31)
+        if (!wholeNumberIn(layer, 0, 31))
             return "expected layers 0 to 31";
         value.bits |= 1u << layer.get<int>();
     }
@@ -121,8 +138,10 @@ std::optional<std::string> readField(const json& j, const FieldRef& field,
         [&](auto ptr) -> std::optional<std::string> {
             using P = decltype(ptr);
             if constexpr (std::is_same_v<P, RefBase*>) {
-                if (j.is_null())
+                if (j.is_null()) {
+                    ptr->clear(); // an override's null unsets what the template set
                     return std::nullopt;
+                }
                 if (!j.is_string())
                     return "expected a reference (an object path string) or null";
                 if (!j.get<std::string>().empty())

@@ -10,7 +10,11 @@
 
 namespace nl {
 
-/// Each returns an error message, or nothing when `value` was read.
+/// Largest magnitude of a number read as a float (fields, vectors, colours, placements).
+inline constexpr double kMaxFieldMagnitude = 1e6;
+
+/// Each returns an error message, or nothing when `value` was read. Floats must be finite and
+/// within kMaxFieldMagnitude; integers within the int range.
 std::optional<std::string> readValue(const nlohmann::json& j, float& value);
 std::optional<std::string> readValue(const nlohmann::json& j, int& value);
 std::optional<std::string> readValue(const nlohmann::json& j, bool& value);

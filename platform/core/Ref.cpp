@@ -5,6 +5,7 @@
 namespace nl {
 
 void RefBase::setObject(SceneObject* object) {
+    scenePath_.clear();
     component_ = nullptr;
     table_ = object ? &object->scene().objectTable() : nullptr;
     id_ = object ? object->id() : ObjectId{};
@@ -21,6 +22,12 @@ void RefBase::assign(const RefBase& other) {
     table_ = other.table_;
     id_ = other.id_;
     component_ = other.component_;
+    scenePath_ = other.scenePath_;
+}
+
+void RefBase::setScenePath(std::string path) {
+    clear();
+    scenePath_ = std::move(path);
 }
 
 } // namespace nl

@@ -60,6 +60,13 @@ public:
     /// True when `component` has the type this reference holds.
     virtual bool accepts(const Component& component) const = 0;
 
+    /// The scene path ("House/Muldra", optionally ":Class") this reference names in a template;
+    /// each copy of the template is pointed at that object of the scene it joins. Empty when
+    /// the reference names its target directly. Pointing the reference anywhere clears it.
+    const std::string& scenePath() const { return scenePath_; }
+    /// Unsets the reference and has it name the scene object at `path` instead.
+    void setScenePath(std::string path);
+
     /// The field name used in the missing-reference report.
     const char* fieldName() const { return fieldName_; }
     void setFieldName(const char* name) { fieldName_ = name; }
@@ -72,6 +79,7 @@ private:
     ObjectId id_;
     Component* component_ = nullptr;
     const char* fieldName_ = "?";
+    std::string scenePath_;
 };
 
 /// A reference to a scene object (`Ref<SceneObject>`) or to a component of type T.

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldTable.h"
+#include "platform/core/ScenePaths.h"
 
 #include <algorithm>
 #include <numeric>
@@ -45,10 +46,10 @@ std::string missingFieldName(const Component& component, const MissingReference&
     std::string found;
     if (e.ref()) {
         const FieldTable table(const_cast<Component&>(component));
-        for (auto& [name, field] : table.fields())
-            forEachRef(field, [&](RefBase& r, const std::string& suffix) {
+        for (auto& entry : table.fields()) // no structured binding: clang 14 cannot capture one
+            forEachRef(entry.second, [&](RefBase& r, const std::string& suffix) {
                 if (&r == e.ref() && found.empty())
-                    found = name + suffix;
+                    found = entry.first + suffix;
             });
     }
     return found.empty() ? e.field() : found;
@@ -156,6 +157,8 @@ SceneObject& Scene::spawn(const SceneObject& original, Vec3 position, Quat rotat
     copy.setName(original.name() + "(Clone)");
     copy.setPosition(position);
     copy.setRotation(rotation);
+    for (const std::string& error : bindScenePaths(copy))
+        engine_.log().warning("spawned copy: " + error);
     releaseActivation(&copy);
     return copy;
 }

@@ -64,10 +64,12 @@ public:
 
     /// A copy of `original` named "<name>(Clone)" at a world placement, a root unless `parent`.
     /// It carries copies of the original's components and children; references inside the
-    /// original point to the copy's own parts.
+    /// original point to the copy's own parts, and references naming scene paths point to those
+    /// objects of this scene (one naming nothing stays unset, with a warning).
     SceneObject& spawn(const SceneObject& original, Vec3 position, Quat rotation,
                        SceneObject* parent = nullptr);
-    /// A copy keeping the original's name and local placement (how scene files place templates).
+    /// A copy keeping the original's name and local placement (how scene files place templates);
+    /// its references naming scene paths are bound by the scene loader once the file is built.
     SceneObject& instantiate(const SceneObject& original, SceneObject* parent);
     /// Removes `object` and its children at the end of the frame, or after `delay` game seconds.
     void remove(SceneObject& object, float delay = 0);

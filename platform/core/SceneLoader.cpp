@@ -1,16 +1,21 @@
 #include "platform/core/SceneLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/FieldJson.h"
 #include "platform/core/FieldTable.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScenePaths.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <map>
 #include <set>
-#include <sstream>
+#include <optional>
 
 namespace nl {
 
@@ -44,7 +49,41 @@ const std::set<std::string> kOverrideKeys = {"name",     "tag",   "layer", "acti
 const std::set<std::string> kInstanceKeys = {"name",     "tag",      "layer", "active",  "position",
                                              "rotation", "scale", "template", "overrides"};
 
+// What one scene may hold (docs/scene-format.md); beyond it the file is refused, which also
+// keeps every recursive walk of the objects and of the JSON far from the end of the stack.
+constexpr size_t kMaxFileBytes = 16u << 20;
+constexpr int kMaxJsonNesting = 100;
+constexpr int kMaxObjectDepth = 32;
+constexpr size_t kMaxObjects = 100000;
+constexpr int kMaxIncludedFiles = 256;
+
 int lineOf(const std::string& text, size_t byte);
+bool readText(const std::string& path, std::string& text);
+std::optional<json> parseDocument(const std::string& text, const std::string& file,
+                                  std::vector<LoadError>& errors);
+
+// Levels of objects from the root of `o`'s tree down to `o` (1 for a root, 0 for none).
+int depthOf(const SceneObject* o) {
+    int depth = 0;
+    for (; o; o = o->parent())
+        ++depth;
+    return depth;
+}
+
+// Levels of objects in the tree under `o`, `o` included.
+int heightOf(const SceneObject& o) {
+    int height = 0;
+    for (const SceneObject* child : o.children())
+        height = std::max(height, heightOf(*child));
+    return height + 1;
+}
+
+size_t sizeOf(const SceneObject& o) {
+    size_t size = 1;
+    for (const SceneObject* child : o.children())
+        size += sizeOf(*child);
+    return size;
+}
 
 // Builds one scene from a parsed document, collecting every error.
 class Builder {
@@ -53,15 +92,21 @@ public:
         : engine_(engine), scene_(scene), file_(std::move(file)), errors_(errors) {}
 
     void build(const json& doc) {
-        including_.push_back(file_);
-        collect(doc, file_, 0);
-        for (auto& [name, source] : templateDefs_)
-            buildTemplate(name);
-        for (const Source& source : objectDefs_) {
-            FileScope scope(*this, source.file);
-            buildObject(*source.def, nullptr, nullptr);
+        try {
+            including_.push_back(file_);
+            collect(doc, file_, 0);
+            for (auto& [name, source] : templateDefs_)
+                buildTemplate(name);
+            for (const Source& source : objectDefs_) {
+                FileScope scope(*this, source.file);
+                buildObject(*source.def, nullptr, nullptr);
+            }
+            resolvePending();
+            bindInstancesToScene();
+        } catch (const json::exception& e) {
+            // Every access is checked first; should one slip through, it is still an error.
+            fail({}, {}, {}, e.what());
         }
-        resolvePending();
     }
 
 private:
@@ -127,6 +172,11 @@ private:
                 continue;
             }
             const std::string path = siblingPath(file, entry.get<std::string>());
+            if (++includedFiles_ > kMaxIncludedFiles) {
+                fail({}, {}, {}, "more than " + std::to_string(kMaxIncludedFiles) +
+                                     " included files in one scene");
+                return;
+            }
             if (depth + 1 > kMaxIncludeDepth ||
                 std::find(including_.begin(), including_.end(), path) != including_.end()) {
                 fail({}, {}, {}, "include \"" + entry.get<std::string>() +
@@ -142,22 +192,15 @@ private:
     }
 
     const json* readIncluded(const std::string& path, const std::string& name) {
-        std::ifstream in(path);
-        if (!in) {
+        std::string text;
+        if (!readText(path, text)) {
             fail({}, {}, {}, "cannot read included file \"" + name + "\" (" + path + ")");
             return nullptr;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        try {
-            included_.push_back(std::make_unique<json>(json::parse(text.str())));
-        } catch (const json::parse_error& e) {
-            errors_.push_back({path, lineOf(text.str(), e.byte), {}, {}, {}, e.what()});
+        std::optional<json> doc = parseDocument(text, path, errors_);
+        if (!doc)
             return nullptr;
-        } catch (const json::exception& e) {
-            errors_.push_back({path, 0, {}, {}, {}, e.what()});
-            return nullptr;
-        }
+        included_.push_back(std::make_unique<json>(std::move(*doc)));
         return included_.back().get();
     }
 
@@ -180,9 +223,27 @@ private:
         errors_.push_back({file_, 0, path, component, field, what});
     }
 
+    static std::string tooDeep() {
+        return "objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+               " levels (template copies included)";
+    }
+
+    // Counts `objects` more towards the limit; false, with the error reported once, beyond it.
+    bool count(size_t objects, const std::string& where) {
+        objects_ += objects;
+        if (objects_ <= kMaxObjects)
+            return true;
+        if (!countExceeded_)
+            fail(where, {}, {}, "the scene holds more than " + std::to_string(kMaxObjects) +
+                                    " objects (template copies included)");
+        countExceeded_ = true;
+        return false;
+    }
+
     SceneObject* buildTemplate(const std::string& name) {
-        if (SceneObject* t = scene_.findTemplate(name))
-            return t;
+        // By the key it is defined under: its "name" may differ, and it is built only once.
+        if (auto t = built_.find(name); t != built_.end())
+            return t->second;
         auto def = templateDefs_.find(name);
         if (def == templateDefs_.end())
             return nullptr;
@@ -191,12 +252,20 @@ private:
             fail("@" + name, {}, {}, "a template must be a JSON object");
             return nullptr;
         }
+        // Each template held inside another adds a level to the objects of its copies.
+        if (building_.size() >= kMaxObjectDepth) {
+            fail("@" + name, {}, {}, tooDeep());
+            return nullptr;
+        }
+        if (!count(1, "@" + name))
+            return nullptr;
         building_.insert(name);
         // Template references name only the template's own parts or other templates, so they
         // are resolved as soon as it is built, before any copy of it is made.
         std::vector<PendingRef> outer;
         outer.swap(pending_);
         SceneObject& root = scene_.createTemplate(name);
+        built_[name] = &root;
         fillObject(*def->second.def, root, &root);
         resolvePending();
         pending_.swap(outer);
@@ -221,6 +290,12 @@ private:
             fail(where, {}, {}, "an object needs a \"name\" string");
             return;
         }
+        if (depthOf(parent) >= kMaxObjectDepth) {
+            fail(where, {}, {}, tooDeep());
+            return;
+        }
+        if (!count(1, where))
+            return;
         SceneObject& o = scene_.createObject(def["name"].get<std::string>(), parent);
         fillObject(def, o, context ? context : nullptr);
     }
@@ -237,6 +312,12 @@ private:
             fail(where, {}, {}, "unknown template \"" + name + "\"");
             return;
         }
+        if (depthOf(parent) + heightOf(*tmpl) > kMaxObjectDepth) {
+            fail(where, {}, {}, tooDeep());
+            return;
+        }
+        if (!count(sizeOf(*tmpl), where))
+            return;
         SceneObject& o = scene_.instantiate(*tmpl, parent);
         for (auto& [key, value] : def.items())
             if (!kInstanceKeys.contains(key))
@@ -402,22 +483,26 @@ private:
         const size_t colon = p.target.find(':');
         const std::string path = p.target.substr(0, colon);
         const std::string type = colon == std::string::npos ? "" : p.target.substr(colon + 1);
+        if (p.context && p.context->isTemplate() && isScenePath(path)) {
+            // Bound in the scene each copy of the template joins.
+            p.ref->setScenePath(p.target);
+            return std::nullopt;
+        }
         SceneObject* o = findObject(path, p.context);
         if (!o)
             return "no object at \"" + path + "\"";
-        if (p.ref->isObjectRef()) {
-            if (!type.empty())
-                return "this field holds an object, not a component";
-            p.ref->setObject(o);
-            return std::nullopt;
-        }
-        for (auto& c : o->components())
-            if (p.ref->accepts(*c) && (type.empty() || componentNamed(*o, type) == c.get())) {
-                p.ref->setComponent(c.get());
-                return std::nullopt;
-            }
-        return "\"" + path + "\" has no component of the type this field holds" +
-               (type.empty() ? "" : " (" + type + ")");
+        return bindReference(*p.ref, *o, type);
+    }
+
+    static bool isScenePath(const std::string& path) {
+        return path != "." && !path.starts_with("./") && !path.starts_with("@");
+    }
+
+    // Template references that name scene objects, copied into the scene file's instances.
+    void bindInstancesToScene() {
+        for (SceneObject* root : scene_.roots())
+            for (const std::string& error : bindScenePaths(*root))
+                errors_.push_back({file_, 0, {}, {}, {}, error});
     }
 
     SceneObject* findObject(const std::string& path, SceneObject* context) {
@@ -430,8 +515,6 @@ private:
             SceneObject* t = buildTemplate(path.substr(1, slash - 1));
             return t && slash != std::string::npos ? t->findChild(path.substr(slash + 1)) : t;
         }
-        if (context && context->isTemplate())
-            return nullptr; // templates may not name scene objects: set those in overrides
         return scene_.findPath(path);
     }
 
@@ -445,39 +528,105 @@ private:
     std::vector<std::string> including_;
     std::set<std::string> building_;
     std::vector<PendingRef> pending_;
+    std::map<std::string, SceneObject*> built_;
+    size_t objects_ = 0;
+    bool countExceeded_ = false;
+    int includedFiles_ = 0;
 };
 
 int lineOf(const std::string& text, size_t byte) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(byte, text.size()), '\n'));
 }
 
+// Reads a regular file only, opened without blocking (a FIFO would wait for a writer), and at
+// most one chunk beyond the size limit, so that a huge file is refused rather than read whole.
+bool readText(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st {};
+    bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char chunk[1 << 16];
+    while (ok && text.size() <= kMaxFileBytes) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0)
+            break;
+        if (n < 0 && errno != EINTR)
+            ok = false;
+        else if (n > 0)
+            text.append(chunk, static_cast<size_t>(n));
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+// Where the brackets of `text` first nest deeper than kMaxJsonNesting; npos when they do not.
+size_t tooDeepAt(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonNesting)
+                return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
+// Parses one file of a scene; whatever the JSON library raises becomes an error naming `file`.
+std::optional<json> parseDocument(const std::string& text, const std::string& file,
+                                  std::vector<LoadError>& errors) {
+    if (text.size() > kMaxFileBytes) {
+        errors.push_back({file, 0, {}, {}, {}, "the file is larger than 16 MB"});
+        return std::nullopt;
+    }
+    if (const size_t at = tooDeepAt(text); at != std::string::npos) {
+        errors.push_back({file, lineOf(text, at), {}, {}, {},
+                          "the file nests deeper than " + std::to_string(kMaxJsonNesting) +
+                              " levels of lists and objects"});
+        return std::nullopt;
+    }
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        errors.push_back({file, lineOf(text, e.byte), {}, {}, {}, e.what()});
+    } catch (const json::exception& e) {
+        errors.push_back({file, 0, {}, {}, {}, e.what()});
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::unique_ptr<Scene> SceneLoader::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!readText(path, text)) {
+        errors_.clear();
         errors_.push_back({path, 0, {}, {}, {}, "cannot read the scene file"});
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return loadText(text.str(), path);
+    return loadText(text, path);
 }
 
 std::unique_ptr<Scene> SceneLoader::loadText(const std::string& text, const std::string& fileName) {
     errors_.clear();
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        errors_.push_back({fileName, lineOf(text, e.byte), {}, {}, {}, e.what()});
+    const std::optional<json> doc = parseDocument(text, fileName, errors_);
+    if (!doc)
         return nullptr;
-    }
     std::string name = fileName.substr(fileName.find_last_of('/') + 1);
     name = name.substr(0, name.find('.'));
     auto scene = engine_.createScene(name);
     scene->holdActivation();
-    Builder(engine_, *scene, fileName, errors_).build(doc);
+    Builder(engine_, *scene, fileName, errors_).build(*doc);
     if (!errors_.empty())
         return nullptr;
     scene->releaseActivation();
@@ -490,10 +639,10 @@ std::vector<std::string> unsetReferences(const Scene& scene) {
     auto visit = [&](auto& self, const SceneObject& o) -> void {
         for (auto& c : o.components()) {
             FieldTable table(*c);
-            for (auto& [name, field] : table.fields())
-                forEachRef(field, [&](const RefBase& r, const std::string& suffix) {
-                    if (!r.isSet())
-                        out.push_back(o.path() + ": " + c->className() + "." + name + suffix);
+            for (auto& entry : table.fields()) // no structured binding: clang 14 cannot capture one
+                forEachRef(entry.second, [&](const RefBase& r, const std::string& suffix) {
+                    if (!r.isSet() && r.scenePath().empty())
+                        out.push_back(o.path() + ": " + c->className() + "." + entry.first + suffix);
                 });
         }
         for (const SceneObject* child : o.children())

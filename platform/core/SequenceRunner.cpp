@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace nl {
 
@@ -14,10 +15,15 @@ SequenceRunner::~SequenceRunner() {
 
 void SequenceRunner::start(Behaviour& owner, const char* name, Sequence sequence, double gameTime,
                            double realTime, uint64_t frame) {
-    entries_.push_back(Entry{sequence.release(), &owner, name, 0, false, frame, false});
+    entries_.push_back(Entry{sequence.release(), &owner, name, 0, 0, false, frame, false});
     ++live_;
     ++owner.runningSequences_;
-    step(entries_.size() - 1, gameTime, realTime, frame);
+    const size_t index = entries_.size() - 1;
+    step(index, gameTime, realTime, frame);
+    // One that ended at once leaves no entry behind (when nothing was started after it), so
+    // starting many between frames does not grow the list.
+    if (index == entries_.size() - 1 && !entries_.back().handle)
+        entries_.pop_back();
 }
 
 // Resumes one sequence. The entry vector may grow while it runs (it may start others), so the
@@ -45,8 +51,15 @@ void SequenceRunner::step(size_t index, double gameTime, double realTime, uint64
     }
     const WaitSeconds w = h.promise().pending;
     e.unscaled = w.unscaled;
-    e.wakeAt = (w.unscaled ? realTime : gameTime) + w.seconds;
+    e.waitBegan = w.unscaled ? realTime : gameTime;
+    e.wakeAt = e.waitBegan + w.seconds;
     e.suspendedFrame = frame;
+    noteWake(e);
+}
+
+void SequenceRunner::noteWake(const Entry& e) {
+    double& next = e.unscaled ? nextRealWake_ : nextGameWake_;
+    next = std::min(next, e.wakeAt);
 }
 
 void SequenceRunner::finish(Entry& e) {
@@ -56,6 +69,7 @@ void SequenceRunner::finish(Entry& e) {
 }
 
 void SequenceRunner::countOut(Behaviour& owner) {
+    holes_ = true;
     --live_;
     --owner.runningSequences_;
 }
@@ -84,14 +98,23 @@ void SequenceRunner::stopAll(const Behaviour& owner) {
 }
 
 void SequenceRunner::resumeDue(double gameTime, double realTime, uint64_t frame) {
+    if (!holes_ && gameTime < nextGameWake_ && realTime < nextRealWake_)
+        return;
+    const double inf = std::numeric_limits<double>::infinity();
+    nextGameWake_ = nextRealWake_ = inf;
     const size_t count = entries_.size(); // those started during this pass wait for the next
     for (size_t i = 0; i < count; ++i) {
         const Entry& e = entries_[i];
-        if (!e.handle || e.executing || e.suspendedFrame >= frame)
+        if (!e.handle || e.executing)
             continue;
-        if ((e.unscaled ? realTime : gameTime) >= e.wakeAt)
-            step(i, gameTime, realTime, frame);
+        const double now = e.unscaled ? realTime : gameTime;
+        // A wait ends only once its clock has moved on from when it began, so the pause holds waits of 0.
+        if (e.suspendedFrame < frame && now >= e.wakeAt && now > e.waitBegan)
+            step(i, gameTime, realTime, frame); // notes its next wake when it waits again
+        else
+            noteWake(e);
     }
+    holes_ = false;
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
 }
 

@@ -34,7 +34,8 @@ public:
     /// Stops every sequence started by `owner`.
     void stopAll(const Behaviour& owner);
     /// Resumes the sequences whose wait is over; ones suspended in this same frame wait at
-    /// least until the next one.
+    /// least until the next one, and a wait ends only once its clock has moved on from when it
+    /// began (so a time scale of 0 holds even waits of 0 or less).
     void resumeDue(double gameTime, double realTime, uint64_t frame);
     /// Number of sequences running.
     size_t running() const;
@@ -47,6 +48,7 @@ private:
         Behaviour* owner;
         const char* name;
         double wakeAt;
+        double waitBegan; // clock reading when the wait began
         bool unscaled;
         uint64_t suspendedFrame;
         bool executing;
@@ -56,9 +58,16 @@ private:
     void countOut(Behaviour& owner);
     template <class Pred> void stopWhere(const Behaviour& owner, Pred pred);
 
+    void noteWake(const Entry& entry);
+
     std::vector<Entry> entries_;
     ErrorHandler onError_;
     size_t live_ = 0;
+    // The earliest wake on each clock and whether stopped entries wait to be dropped: a frame
+    // in which nothing is due skips the pass over thousands of waiting routines.
+    double nextGameWake_ = 0;
+    double nextRealWake_ = 0;
+    bool holes_ = false;
 };
 
 } // namespace nl

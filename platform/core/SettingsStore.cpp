@@ -1,9 +1,12 @@
 #include "platform/core/SettingsStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -24,6 +27,8 @@ using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std:
                                   std::uint64_t, float>;
 
 constexpr int kFormatVersion = 1;
+// Real settings take a few hundred bytes; anything this large is not ours to read or replace.
+constexpr size_t kMaxFileBytes = 1u << 20;
 
 std::string errnoText(int err) {
     return std::error_code(err, std::generic_category()).message();
@@ -33,10 +38,12 @@ std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
-enum class ReadStatus { Ok, Missing, Failed };
+enum class ReadStatus { Ok, Missing, Failed, TooLarge };
 
+// Opens without blocking (a FIFO would wait for a writer) and reads only a regular file, and
+// never more than kMaxFileBytes of it (a link to a device could be read forever).
 ReadStatus readFile(const std::string& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         // ENOTDIR: a component of the path is a file, so this file cannot exist either.
         if (errno == ENOENT || errno == ENOTDIR)
@@ -44,8 +51,14 @@ ReadStatus readFile(const std::string& path, std::string& text, std::string& err
         error = errnoText(errno);
         return ReadStatus::Failed;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "it is not a regular file";
+        ::close(fd);
+        return ReadStatus::Failed;
+    }
     char buffer[4096];
-    for (;;) {
+    while (text.size() <= kMaxFileBytes) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0)
             break;
@@ -59,7 +72,7 @@ ReadStatus readFile(const std::string& path, std::string& text, std::string& err
         text.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    return ReadStatus::Ok;
+    return text.size() > kMaxFileBytes ? ReadStatus::TooLarge : ReadStatus::Ok;
 }
 
 std::string writeAll(int fd, const std::string& text) {
@@ -86,52 +99,126 @@ std::string syncDirectory(const fs::path& dir) {
                   : "fsync of directory " + dir.string() + " failed: " + errnoText(err);
 }
 
-// Replaces `path` by a file holding `text` so that a crash leaves either the old or the new file.
-// Returns an empty string on success, else what went wrong.
-std::string writeFileAtomically(const std::string& path, const std::string& text) {
+fs::path directoryOf(const std::string& path) {
     const fs::path target(path);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// Writes `text` to a new synced file beside `path`, "<file>.tmp.<pid>.XXXXXX": the process id
+// tells another process starting up whether its writer still runs. Returns the file's name, or
+// an empty string with `error` filled.
+std::string writeTemporary(const std::string& path, const std::string& text, std::string& error) {
+    const fs::path dir = directoryOf(path);
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec)
-        return "cannot create directory " + dir.string() + ": " + ec.message();
-    std::string temp = path + ".tmp.XXXXXX";
+    if (ec) {
+        error = "cannot create directory " + dir.string() + ": " + ec.message();
+        return {};
+    }
+    std::string temp = path + ".tmp." + std::to_string(::getpid()) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return "cannot create a temporary file in " + dir.string() + ": " + errnoText(errno);
-    std::string error = writeAll(fd, text);
+    if (fd < 0) {
+        error = "cannot create a temporary file in " + dir.string() + ": " + errnoText(errno);
+        return {};
+    }
+    error = writeAll(fd, text);
     if (error.empty() && ::fsync(fd) != 0)
         error = "fsync failed: " + errnoText(errno);
     if (::close(fd) != 0 && error.empty())
         error = "close failed: " + errnoText(errno);
-    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0)
+    if (error.empty())
+        return temp;
+    ::unlink(temp.c_str());
+    return {};
+}
+
+// Replaces `path` by a file holding `text` so that a crash leaves either the old or the new file.
+// Returns an empty string on success, else what went wrong.
+std::string writeFileAtomically(const std::string& path, const std::string& text) {
+    std::string error;
+    const std::string temp = writeTemporary(path, text, error);
+    if (temp.empty())
+        return error;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
         error = "rename failed: " + errnoText(errno);
-    if (!error.empty()) {
         ::unlink(temp.c_str());
         return error;
     }
-    return syncDirectory(dir);
+    return syncDirectory(directoryOf(path));
+}
+
+// The writer's process id in "<pid>.XXXXXX"; 0 when the name has none.
+pid_t writerOf(const std::string& suffix) {
+    const auto dot = suffix.find('.');
+    if (dot == 0 || dot > 9 || dot == std::string::npos ||
+        !std::all_of(suffix.begin(), suffix.begin() + dot, [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return static_cast<pid_t>(std::stol(suffix.substr(0, dot)));
 }
 
 // A write killed between creating its temporary file and renaming it leaves that file behind.
+// Another game running on the same file may be in the middle of its write: only temporaries
+// whose writer has ended (or is this process, whose writes are all finished) are removed.
 void removeStaleTemporaries(const std::string& path) {
-    const fs::path target(path);
-    const std::string prefix = target.filename().string() + ".tmp.";
+    const std::string prefix = fs::path(path).filename().string() + ".tmp.";
     std::error_code ec;
-    fs::directory_iterator entries(target.has_parent_path() ? target.parent_path() : fs::path("."),
-                                   ec);
-    for (; !ec && entries != fs::directory_iterator(); entries.increment(ec))
-        if (entries->path().filename().string().starts_with(prefix))
+    fs::directory_iterator entries(directoryOf(path), ec);
+    for (; !ec && entries != fs::directory_iterator(); entries.increment(ec)) {
+        const std::string name = entries->path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const pid_t writer = writerOf(name.substr(prefix.size()));
+        if (writer > 0 && (writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH)))
             fs::remove(entries->path(), ec);
+    }
 }
 
-// "<file>.corrupt", or "<file>.corrupt.N" when earlier backups exist, so none is overwritten.
-std::string freeBackupPath(const std::string& path) {
-    std::string candidate = path + ".corrupt";
-    struct stat st {};
-    for (int n = 1; n < 100 && ::lstat(candidate.c_str(), &st) == 0; ++n)
-        candidate = path + ".corrupt." + std::to_string(n);
-    return candidate;
+// Moves `from` to "<file>.corrupt", or the first free "<file>.corrupt.N", never replacing an
+// existing file even if another process takes a name at the same moment. Returns the name
+// used, or an empty string with `error` filled.
+std::string moveToFreeBackup(const std::string& from, const std::string& path, std::string& error) {
+    for (long n = 0;; ++n) {
+        const std::string candidate = path + ".corrupt" + (n ? "." + std::to_string(n) : "");
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0)
+            return candidate;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS) {
+            error = errnoText(errno);
+            return {};
+        }
+        // A file system without the no-replace rename: check the name first, then rename.
+        struct stat st {};
+        if (::lstat(candidate.c_str(), &st) == 0)
+            continue;
+        if (::rename(from.c_str(), candidate.c_str()) == 0)
+            return candidate;
+        error = errnoText(errno);
+        return {};
+    }
+}
+
+// A key must be valid UTF-8 to be written to JSON and read back as the same key.
+bool validUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3
+                                                             : (c >> 3) == 0x1e ? 4 : 0;
+        if (length == 0 || i + length > s.size())
+            return false;
+        uint32_t code = length == 1 ? c : c & (0x7f >> length);
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next >> 6) != 0x2)
+                return false;
+            code = (code << 6) | (next & 0x3f);
+        }
+        static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 // Why an entry under "ints" is unusable; empty when it is fine.
@@ -252,6 +339,11 @@ void SettingsStore::load() {
     case ReadStatus::Failed:
         setAsideCorrupt("it cannot be read: " + error);
         return;
+    case ReadStatus::TooLarge:
+        log_.warning("settings file " + path_ + " is larger than 1 MB; starting with defaults, "
+                     "leaving the file untouched and saving no change this run");
+        readOnly_ = true;
+        return;
     case ReadStatus::Ok:
         break;
     }
@@ -266,22 +358,28 @@ void SettingsStore::load() {
 }
 
 void SettingsStore::setAsideCorrupt(const std::string& reason) {
-    const std::string backup = freeBackupPath(path_);
+    std::string error;
+    const std::string backup = moveToFreeBackup(path_, path_, error);
     const std::string start =
         "settings file " + path_ + " is unusable (" + reason + "); starting with defaults";
-    if (::rename(path_.c_str(), backup.c_str()) == 0)
+    if (!backup.empty())
         log_.warning(start + ", the file was moved to " + backup);
     else
-        log_.warning(start + ", and it could not be moved to " + backup + ": " + errnoText(errno));
+        log_.warning(start + ", and it could not be moved aside: " + error);
 }
 
 void SettingsStore::copyAsideDropped(const std::string& text,
                                      const std::vector<std::string>& dropped) {
-    const std::string backup = freeBackupPath(path_);
-    const std::string error = writeFileAtomically(backup, text);
+    std::string error;
+    const std::string temp = writeTemporary(path_, text, error);
+    const std::string backup = temp.empty() ? std::string() : moveToFreeBackup(temp, path_, error);
+    if (!backup.empty())
+        error = syncDirectory(directoryOf(path_));
+    else if (!temp.empty())
+        ::unlink(temp.c_str());
     const std::string kept = error.empty()
                                  ? "the original was copied to " + backup
-                                 : "the original could not be copied to " + backup + ": " + error;
+                                 : "the original could not be copied aside: " + error;
     for (const std::string& entry : dropped)
         log_.warning("settings file " + path_ + ": dropped " + entry + "; " + kept);
     // Rewrite the file without the bad entries only once the original is safe.
@@ -289,6 +387,10 @@ void SettingsStore::copyAsideDropped(const std::string& text,
 }
 
 void SettingsStore::store(std::string_view key, SettingsValue value) {
+    if (!validUtf8(key)) {
+        log_.warning("settings key " + inQuotes(key) + " is not valid UTF-8; not stored");
+        return;
+    }
     const auto it = values_.find(key);
     if (it == values_.end())
         values_.emplace(std::string(key), value);
@@ -333,7 +435,7 @@ bool SettingsStore::hasKey(std::string_view key) const {
 }
 
 void SettingsStore::flush() {
-    if (!dirty_)
+    if (!dirty_ || readOnly_)
         return;
     const std::string error = writeFileAtomically(path_, serialize(values_));
     if (error.empty()) {

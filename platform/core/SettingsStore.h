@@ -19,17 +19,21 @@ using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
 class SettingsStore {
   public:
     /// Loads `filePath`; a missing file gives an empty store. A corrupt, truncated or unreadable
-    /// file gives an empty store, is moved aside to "<file>.corrupt" (".corrupt.N" if taken) and
-    /// logs one warning; entries of the wrong type are dropped one by one with a warning each,
-    /// the original copied aside. Removes temporary files left by killed writes. `log` must
-    /// outlive the store (the destructor flushes and may warn).
+    /// file, or one that is no regular file (a FIFO, a device: opened without blocking, never
+    /// read), gives an empty store, is moved aside to "<file>.corrupt" (the first free
+    /// ".corrupt.N" if taken; none is ever replaced) and logs one warning; entries of the wrong
+    /// type are dropped one by one with a warning each, the original copied aside. A file over
+    /// 1 MB gives an empty store with a warning and is left untouched: nothing is saved this run.
+    /// Removes temporary files left by killed writes whose process has ended. `log` must outlive
+    /// the store (the destructor flushes and may warn).
     SettingsStore(std::string filePath, Log& log);
     /// Flushes pending changes.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    /// Stores an integer under `key`; a key that held a float becomes an integer key.
+    /// Stores an integer under `key`; a key that held a float becomes an integer key. Keys must
+    /// be valid UTF-8 (others are refused with a warning, for this and setFloat).
     void setInt(std::string_view key, int value);
     /// The integer under `key`; 0 when the key was never written as an integer.
     int getInt(std::string_view key) const;
@@ -50,6 +54,8 @@ class SettingsStore {
     void flush();
     /// The file this store reads and writes.
     const std::string& path() const { return path_; }
+    /// Every stored value, in key order.
+    const SettingsValues& values() const { return values_; }
 
     /// Where the store lives: `flagValue` if not empty, else $NIGHTLATCH_SETTINGS, else
     /// $XDG_CONFIG_HOME/nightlatch/settings.json (absolute paths only), else
@@ -68,6 +74,7 @@ class SettingsStore {
     SettingsValues values_;
     bool dirty_ = false;
     bool writeFailing_ = false;
+    bool readOnly_ = false; // the file was left untouched: this run saves nothing
 };
 
 } // namespace nl

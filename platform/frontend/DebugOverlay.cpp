@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/FieldTable.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/frontend/DebugLines.h"
 #include "platform/navigation/NavAgent.h"
@@ -49,59 +50,75 @@ void refEditor(const char* name, const RefBase& ref) {
     ImGui::Text("%s: %s", name, text.c_str());
 }
 
-void groupEditor(const char* name, const ListRef& list) {
+bool groupEditor(const char* name, const ListRef& list, bool editable) {
     const size_t n = list.size(list.list);
+    bool changed = false;
     if (ImGui::TreeNode(name, "%s [%zu]", name, n)) {
         for (size_t i = 0; i < n; ++i)
-            fieldEditor(std::to_string(i).c_str(), list.at(list.list, i));
+            changed |= fieldEditor(std::to_string(i).c_str(), list.at(list.list, i), editable);
         ImGui::TreePop();
     }
+    return changed;
 }
 
-void groupEditor(const char* name, const StructRef& group) {
+bool groupEditor(const char* name, const StructRef& group, bool editable) {
+    bool changed = false;
     if (ImGui::TreeNode(name)) {
         const FieldTable table(group);
         for (auto& [sub, ref] : table.fields())
-            fieldEditor(sub.c_str(), ref);
+            changed |= fieldEditor(sub.c_str(), ref, editable);
         ImGui::TreePop();
     }
+    return changed;
+}
+
+// The widget of one plain value; true when the user changed it.
+template <class T> bool valueEditor(const char* name, T v) {
+    if constexpr (std::is_same_v<T, float*>) {
+        return ImGui::DragFloat(name, v, 0.05f);
+    } else if constexpr (std::is_same_v<T, int*>) {
+        return ImGui::DragInt(name, v);
+    } else if constexpr (std::is_same_v<T, bool*>) {
+        return ImGui::Checkbox(name, v);
+    } else if constexpr (std::is_same_v<T, std::string*>) {
+        ImGui::Text("%s: \"%s\"", name, v->c_str());
+    } else if constexpr (std::is_same_v<T, Vec3*>) {
+        return ImGui::DragFloat3(name, &v->x, 0.05f);
+    } else if constexpr (std::is_same_v<T, Quat*>) {
+        const Vec3 e = eulerDegreesFromQuat(*v);
+        ImGui::Text("%s: (%.1f, %.1f, %.1f) deg", name, e.x, e.y, e.z);
+    } else if constexpr (std::is_same_v<T, Color*>) {
+        return ImGui::ColorEdit4(name, &v->r);
+    } else if constexpr (std::is_same_v<T, LayerMask*>) {
+        ImGui::Text("%s: 0x%08x", name, v->bits);
+    } else {
+        refEditor(name, *v);
+    }
+    return false;
 }
 
 } // namespace
 
-void fieldEditor(const char* name, const FieldRef& field) {
+bool fieldEditor(const char* name, const FieldRef& field, bool editable) {
     ImGui::PushID(name);
-    std::visit(
+    const bool changed = std::visit(
         [&](auto v) {
             using T = decltype(v);
-            if constexpr (std::is_same_v<T, float*>) {
-                ImGui::DragFloat(name, v, 0.05f);
-            } else if constexpr (std::is_same_v<T, int*>) {
-                ImGui::DragInt(name, v);
-            } else if constexpr (std::is_same_v<T, bool*>) {
-                ImGui::Checkbox(name, v);
-            } else if constexpr (std::is_same_v<T, std::string*>) {
-                ImGui::Text("%s: \"%s\"", name, v->c_str());
-            } else if constexpr (std::is_same_v<T, Vec3*>) {
-                ImGui::DragFloat3(name, &v->x, 0.05f);
-            } else if constexpr (std::is_same_v<T, Quat*>) {
-                const Vec3 e = eulerDegreesFromQuat(*v);
-                ImGui::Text("%s: (%.1f, %.1f, %.1f) deg", name, e.x, e.y, e.z);
-            } else if constexpr (std::is_same_v<T, Color*>) {
-                ImGui::ColorEdit4(name, &v->r);
-            } else if constexpr (std::is_same_v<T, LayerMask*>) {
-                ImGui::Text("%s: 0x%08x", name, v->bits);
-            } else if constexpr (std::is_same_v<T, RefBase*>) {
-                refEditor(name, *v);
+            if constexpr (std::is_same_v<T, ListRef> || std::is_same_v<T, StructRef>) {
+                return groupEditor(name, v, editable); // groups stay open to browse
             } else {
-                groupEditor(name, v);
+                ImGui::BeginDisabled(!editable);
+                const bool edited = valueEditor(name, v);
+                ImGui::EndDisabled();
+                return edited;
             }
         },
         field.ptr);
     ImGui::PopID();
+    return changed;
 }
 
-DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext, Log&) {
+DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext, Log& log) : log_(log) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr; // no imgui.ini next to the game
@@ -151,7 +168,7 @@ void DebugOverlay::draw(Scene& scene, int drawnShapes, size_t uiQuads) {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     framePanel(scene, drawnShapes, uiQuads);
-    ImGui::SetNextWindowPos(ImVec2(10, 190), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(10, 210), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(420, 480), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Objects")) {
         for (SceneObject* root : scene.roots())
@@ -159,13 +176,14 @@ void DebugOverlay::draw(Scene& scene, int drawnShapes, size_t uiQuads) {
     }
     ImGui::End();
     enemyPanel(scene);
+    logPanel();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 void DebugOverlay::framePanel(Scene& scene, int drawnShapes, size_t uiQuads) {
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(320, 170), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(340, 190), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Frame")) {
         float sum = 0, worst = 0;
         for (float t : frameTimes_) {
@@ -181,6 +199,13 @@ void DebugOverlay::framePanel(Scene& scene, int drawnShapes, size_t uiQuads) {
         ImGui::Text("scene %s, game time %.1f s, time scale %.2f", scene.name().c_str(), t.time,
                     t.timeScale);
         ImGui::Text("shapes drawn %d, interface quads %zu", drawnShapes, uiQuads);
+        if (!runStatus_.empty()) {
+            ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 0.45f, 0.3f, 1));
+            ImGui::TextWrapped("%s", runStatus_.c_str());
+            ImGui::PopStyleColor();
+        }
+        else
+            ImGui::TextDisabled("F2 starts a recording");
     }
     ImGui::End();
 }
@@ -195,8 +220,12 @@ void DebugOverlay::objectNode(SceneObject& object) {
         ImGui::PopStyleColor();
     if (open) {
         bool active = object.activeSelf();
-        if (ImGui::Checkbox("active", &active))
+        ImGui::BeginDisabled(!editable());
+        if (ImGui::Checkbox("active", &active)) {
             object.setActive(active);
+            edited_ = true;
+        }
+        ImGui::EndDisabled();
         const Vec3 p = object.position();
         ImGui::Text("tag %s, layer %d, at (%.2f, %.2f, %.2f)", object.tag().c_str(), object.layer(),
                     p.x, p.y, p.z);
@@ -205,7 +234,7 @@ void DebugOverlay::objectNode(SceneObject& object) {
             if (ImGui::TreeNode(component->className().c_str())) {
                 const FieldTable table(*component);
                 for (auto& [name, ref] : table.fields())
-                    fieldEditor(name.c_str(), ref);
+                    edited_ |= fieldEditor(name.c_str(), ref, editable());
                 ImGui::TreePop();
             }
             ImGui::PopID();
@@ -231,12 +260,25 @@ void DebugOverlay::enemyPanel(Scene& scene) {
             ImGui::Text("%s (%s)", o.name().c_str(), c.className().c_str());
             for (const char* flag : kEnemyFlags)
                 if (const FieldRef* f = table.find(flag))
-                    fieldEditor(flag, *f);
+                    edited_ |= fieldEditor(flag, *f, editable());
             ImGui::Separator();
             ImGui::PopID();
         });
         if (shown == 0)
             ImGui::TextUnformatted("no chasing enemies in this scene");
+    }
+    ImGui::End();
+}
+
+void DebugOverlay::logPanel() {
+    ImGui::SetNextWindowPos(ImVec2(650, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(360, 170), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Log")) {
+        for (const std::string& line : log_.recent())
+            ImGui::TextUnformatted(line.c_str());
+        // Follow the newest line unless the reader scrolled up.
+        if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY())
+            ImGui::SetScrollHereY(1.f);
     }
     ImGui::End();
 }

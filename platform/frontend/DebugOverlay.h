@@ -1,12 +1,14 @@
 #pragma once
 // The F1 debug overlay (Dear ImGui): frame time, the object tree with every component's
 // fields through reflection (editable), the chasing enemies' state flags, and in the world
-// the agents' paths, the look-at probes' rays and the enemies' sight lines. It owns ImGui's
+// the agents' paths, the look-at probes' rays and the enemies' sight lines, and the latest log
+// lines (the chatty channels included). It owns ImGui's
 // context; the pointer and keys it wants never reach the game. Internal to the front end.
 #include "platform/core/MathTypes.h"
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 union SDL_Event;
@@ -39,6 +41,11 @@ class DebugOverlay {
     /// Adds the world lines of `scene` to `lines`: the walkable mesh (sampled every 0.5 m and
     /// refreshed every 2 s), the agents' paths, the probes' rays and the enemies' sight lines.
     void addWorldLines(Scene& scene, DebugLines& lines);
+    /// A line saying that a recording or a replay is running (empty: none); while one runs the
+    /// fields are shown read-only, since an edit would not be in the recording.
+    void setRunStatus(std::string status) { runStatus_ = std::move(status); }
+    /// True once the user changed a field or an active flag through the overlay.
+    bool edited() const { return edited_; }
     /// Builds and draws the panels for `scene` over the frame.
     void draw(Scene& scene, int drawnShapes, size_t uiQuads);
 
@@ -46,10 +53,16 @@ class DebugOverlay {
     void framePanel(Scene& scene, int drawnShapes, size_t uiQuads);
     void objectNode(SceneObject& object);
     void enemyPanel(Scene& scene);
+    void logPanel();
 
     void addNavMesh(Scene& scene, DebugLines& lines);
 
+    Log& log_;
+    bool editable() const { return runStatus_.empty(); }
+
     bool visible_ = false;
+    bool edited_ = false;
+    std::string runStatus_;
     std::vector<Vec3> navPoints_; // sampled walkable points of the navigation mesh
     const Scene* navScene_ = nullptr;
     int navAge_ = 0; // frames since the points were sampled
@@ -57,7 +70,8 @@ class DebugOverlay {
     size_t frameIndex_ = 0;
 };
 
-/// Draws an editor for one reflected field called `name` (recursing into lists and groups).
-void fieldEditor(const char* name, const FieldRef& field);
+/// Draws an editor for one reflected field called `name` (recursing into lists and groups);
+/// read-only unless `editable`. True when the user changed a value.
+bool fieldEditor(const char* name, const FieldRef& field, bool editable = true);
 
 } // namespace nl

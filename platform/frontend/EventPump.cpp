@@ -209,6 +209,15 @@ void EventPump::handle(const SDL_Event& e, Scene& scene, Input& input) {
     }
 }
 
+void EventPump::handleWindowOnly(const SDL_Event& e) {
+    if (e.type == SDL_QUIT)
+        quit_ = true;
+    else if (e.type == SDL_WINDOWEVENT)
+        window(e);
+    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1 && !e.key.repeat)
+        overlayToggle_ = true;
+}
+
 void EventPump::window(const SDL_Event& e) {
     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         focused_ = false;

@@ -36,6 +36,9 @@ class EventPump {
 
     /// Handles one event for `scene` and its `input`.
     void handle(const SDL_Event& event, Scene& scene, Input& input);
+    /// Handles only what concerns the window (closing, focus, F1) and keeps the event from the
+    /// game: a replay feeds the game's input itself.
+    void handleWindowOnly(const SDL_Event& event);
     /// Applies the held movement keys and gamepad sticks for a frame of `seconds`, then moves
     /// the synthetic pointers; call after the frame's events.
     void update(Scene& scene, Input& input, float seconds);

@@ -13,6 +13,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/replay/ReplaySession.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -37,7 +38,12 @@ struct Frontend::Impl {
     bool started = false;
     bool audioWasPaused = false;
     bool pauseWhenUnfocused = true;
+    ReplaySession* session = nullptr;
 
+    // False while a replay feeds the game's input.
+    bool live() const { return !session || !session->replaying(); }
+    bool runGameFrame(Scene& s, Input& input, float seconds);
+    void toggleSaving();
     void pumpEvents(Scene& s, Input& input);
     void focusChanged(bool focused, Input& input);
     bool running() const { return pump->focused() || !pauseWhenUnfocused; }
@@ -88,7 +94,7 @@ float Frontend::Impl::realSeconds() {
 void Frontend::Impl::focusChanged(bool focused, Input& input) {
     if (!pauseWhenUnfocused)
         return;
-    if (!focused)
+    if (!focused && live())
         pump->releaseAll(input); // fingers and keys held when the window went away are lifted
     Scene* s = engine.scene();
     AudioSystem* audio = s ? s->system<AudioSystem>() : nullptr;
@@ -105,10 +111,17 @@ void Frontend::Impl::focusChanged(bool focused, Input& input) {
 void Frontend::Impl::pumpEvents(Scene& s, Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F2 && !e.key.repeat) {
+            toggleSaving();
+            continue;
+        }
         if (overlay->handle(e))
             continue;
         const bool wasFocused = pump->focused();
-        pump->handle(e, s, input);
+        if (live())
+            pump->handle(e, s, input);
+        else
+            pump->handleWindowOnly(e);
         if (pump->focused() != wasFocused)
             focusChanged(pump->focused(), input);
     }
@@ -130,15 +143,13 @@ bool Frontend::frame(float seconds, Image* capture) {
     m.pumpEvents(*s, input);
     int width, height;
     m.window.drawableSize(width, height);
-    input.setScreenSize(Vec2(width, height));
-    m.quality.setScreenSize(width, height);
+    if (m.live()) { // a replay sets the recorded screen size itself
+        input.setScreenSize(Vec2(width, height));
+        m.quality.setScreenSize(width, height);
+    }
     if (m.running()) {
-        m.pump->update(*s, input, dt);
-        m.engine.frame(dt);
-        // A scene loaded at the end of that frame has run none of its own yet: presses on the
-        // old scene's controls end with it.
-        if (Scene* now = m.engine.scene(); now && (now != s || now->time().frameCount == 0))
-            m.pump->releaseAll(input);
+        if (!m.runGameFrame(*s, input, dt))
+            return false;
     } else {
         SDL_WaitEventTimeout(nullptr, 100); // in the background, as a phone app would be
     }
@@ -153,6 +164,32 @@ bool Frontend::frame(float seconds, Image* capture) {
     return !m.pump->quit() && !m.engine.quitRequested();
 }
 
+// False when the replay has ended or no longer matches.
+bool Frontend::Impl::runGameFrame(Scene& s, Input& input, float seconds) {
+    if (live())
+        pump->update(s, input, seconds);
+    if (session && !session->beforeFrame(input, seconds))
+        return false;
+    engine.frame(seconds);
+    if (session && !session->afterFrame())
+        return false;
+    // A scene loaded at the end of that frame has run none of its own yet: presses on the
+    // old scene's controls end with it.
+    if (Scene* now = engine.scene(); live() && now && (now != &s || now->time().frameCount == 0))
+        pump->releaseAll(input);
+    return true;
+}
+
+void Frontend::Impl::toggleSaving() {
+    if (!session)
+        return;
+    const bool stopping = session->saving();
+    engine.log().info(session->toggleSaving(ReplaySession::recordingsFolder()));
+    if (stopping && overlay->edited())
+        engine.log().warning("fields were changed in the debug overlay during this run: the "
+                             "recording does not hold those changes and will not replay exactly");
+}
+
 void Frontend::Impl::draw(Scene& s, int width, int height) {
     if (const RenderWorld* world = s.system<RenderWorld>()) {
         scene->draw(*world, width, height);
@@ -163,8 +200,11 @@ void Frontend::Impl::draw(Scene& s, int width, int height) {
     overlay->addWorldLines(s, *lines);
     lines->flush(scene->viewProjection());
     ui->draw(s, width, height);
+    overlay->setRunStatus(session ? session->status() : std::string());
     overlay->draw(s, scene->drawnShapes(), ui->quads());
 }
+
+void Frontend::setSession(ReplaySession* session) { impl_->session = session; }
 
 int Frontend::run(int frames, const std::string& screenshotFile) {
     const bool fixed = frames >= 0;

@@ -10,6 +10,7 @@ namespace nl {
 
 class Engine;
 class GraphicsQuality;
+class ReplaySession;
 struct Image;
 
 /// How the window opens.
@@ -45,6 +46,10 @@ class Frontend {
     /// step; then writes the last frame to `screenshotFile` when it is not empty. Returns the
     /// process exit status (0, or 1 when the screenshot could not be written).
     int run(int frames, const std::string& screenshotFile);
+    /// Records, replays and traces the frames through `session` (null: none); it must outlive
+    /// the front end. While it replays, the devices' input never reaches the game; F2 toggles
+    /// its recording to the user's data folder.
+    void setSession(ReplaySession* session);
     /// The drawable size in pixels.
     void drawableSize(int& width, int& height) const;
     /// False while the window has lost the input focus (the game is paused then, if asked).

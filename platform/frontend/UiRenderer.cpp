@@ -11,6 +11,7 @@
 #include "platform/ui/UiToggle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nl {
 namespace {
@@ -29,6 +30,8 @@ UiBatch::Fill fillFor(const std::string& sprite) {
         return UiBatch::Fill::Ring;
     if (sprite == "rounded")
         return UiBatch::Fill::Rounded;
+    if (sprite == "static")
+        return UiBatch::Fill::Noise;
     return UiBatch::Fill::Plain;
 }
 
@@ -64,6 +67,8 @@ UiRenderer::UiRenderer(Log& log, const std::string& fontFile) : batch_(log) {
 void UiRenderer::draw(Scene& scene, int width, int height) {
     quads_ = 0;
     openLists_.clear();
+    // Static grain changes 24 times a second, like film, whatever the frame rate.
+    batch_.setNoiseSeed(static_cast<float>(std::fmod(std::floor(scene.time().unscaledTime * 24.0), 997.0)));
     for (Canvas* canvas : liveCanvases(scene))
         drawObject(canvas->object(), canvas->scaleFactor());
     const UiNavigation* nav = scene.system<UiNavigation>();

@@ -63,6 +63,8 @@ class Input {
     void beginFrame();
     /// The pointer changes of this frame, in the order they happened.
     const std::vector<PointerInput>& frameEvents() const { return frameEvents_; }
+    /// The pointer changes queued for the next frame, in order (what a recording captures).
+    const std::vector<PointerInput>& pendingEvents() const { return queue_; }
 
   private:
     struct RawTouch {

@@ -190,6 +190,15 @@ bool NavCrowd::moveTarget(Slot& s, Vec3 target) {
     return true;
 }
 
+// A search finished while the destination moved on: follow it as a new destination would be,
+// extending the fresh path when it moved little, so a chase does not search without end.
+void NavCrowd::goOn(Slot& s) {
+    s.restart = false;
+    if (glm::distance(s.dest, s.searched) < kRetarget && moveTarget(s, s.dest))
+        return;
+    request(s, s.dest);
+}
+
 bool NavCrowd::setDestination(NavHandle h, Vec3 target) {
     Slot* s = get(h);
     dtPolyRef ref = 0;
@@ -202,7 +211,11 @@ bool NavCrowd::setDestination(NavHandle h, Vec3 target) {
     if (!s || s->idx < 0 || !data_->nearestWide(target, ref, point))
         return false;
     const bool going = s->goal == Goal::Moving || s->goal == Goal::Arrived;
-    if (going && glm::distance(point, s->dest) < kSameDestination)
+    // An agent that stopped short under a longer stopping distance walks on once it shrank.
+    const bool stoppedShort =
+        s->goal == Goal::Arrived &&
+        s->arrivedRemaining > std::max(s->agent->stoppingDistance, kArrivalTolerance);
+    if (going && !stoppedShort && glm::distance(point, s->dest) < kSameDestination)
         return true;
     if (s->goal == Goal::Moving && searching(*s)) {
         // Restarting a running search every frame would starve it: finish it, then go on.
@@ -361,12 +374,16 @@ void NavCrowd::checkValidity(Slot& s) {
 
 void NavCrowd::checkArrival(Slot& s) {
     if (s.restart && !searching(s))
-        request(s, s.dest);
+        goOn(s);
     const dtCrowdAgent* ag = crowd_->getAgent(s.idx);
     if (s.goal != Goal::Moving || s.restart || ag->targetState != DT_CROWDAGENT_TARGET_VALID)
         return;
+    // The path is never shorter than the straight line: far from the goal, no need to measure.
+    const float near = std::max(s.agent->stoppingDistance, kArrivalTolerance);
+    if (dtVdist(ag->npos, ag->corridor.getTarget()) > near)
+        return;
     const float left = corridorLength(s);
-    if (left > std::max(s.agent->stoppingDistance, kArrivalTolerance))
+    if (left > near)
         return;
     crowd_->resetMoveTarget(s.idx);
     halt(s);

@@ -67,6 +67,7 @@ class NavCrowd {
     void unplace(Slot& s);
     bool request(Slot& s, Vec3 target);
     bool moveTarget(Slot& s, Vec3 target);
+    void goOn(Slot& s);
     bool searching(const Slot& s) const;
     bool pending(const Slot& s) const;
     float corridorLength(const Slot& s) const;

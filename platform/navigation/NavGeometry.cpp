@@ -5,6 +5,7 @@
 #include "platform/physics/Colliders.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nl {
 namespace {
@@ -33,18 +34,35 @@ void pushTriangle(std::vector<float>& verts, Vec3 a, Vec3 b, Vec3 c, Vec3 outwar
         verts.insert(verts.end(), {v.x, v.y, v.z});
 }
 
+// Finite and no wider than kMaxNavBoxExtent: the tile arithmetic stays far from any overflow.
+bool saneBounds(const NavBox& box) {
+    const Vec3 extent = box.max - box.min;
+    for (int axis = 0; axis < 3; ++axis)
+        if (!std::isfinite(box.min[axis]) || !std::isfinite(box.max[axis]) ||
+            !(extent[axis] <= kMaxNavBoxExtent))
+            return false;
+    return true;
+}
+
 void collect(Scene& scene, SceneObject& object, Log& log, std::vector<NavBox>& out) {
     if (!object.activeInHierarchy())
         return;
     for (BoxCollider* box : object.getAll<BoxCollider>()) {
         if (!box->isActiveAndEnabled() || box->isTrigger || box->navigation.empty())
             continue;
-        if (box->navigation == "walkable" || box->navigation == "blocking")
-            out.push_back(placeBox(object, *box, box->navigation == "blocking"));
-        else
+        if (box->navigation != "walkable" && box->navigation != "blocking") {
             log.warning("navigation: " + object.path() +
                         ": BoxCollider field \"navigation\" is \"" + box->navigation +
                         "\" (expected \"\", \"walkable\" or \"blocking\"); skipped");
+            continue;
+        }
+        const NavBox placed = placeBox(object, *box, box->navigation == "blocking");
+        if (saneBounds(placed))
+            out.push_back(placed);
+        else
+            log.warning("navigation: " + object.path() +
+                        ": BoxCollider field \"size\" gives a box that is not finite or wider than " +
+                        std::to_string(int(kMaxNavBoxExtent)) + " m in the world; skipped");
     }
     for (SceneObject* child : object.children())
         collect(scene, *child, log, out);

@@ -24,8 +24,13 @@ struct NavBox {
     std::vector<float> footprint() const;
 };
 
+/// Largest extent of one navigation box along any axis, in metres; a larger or non-finite box
+/// is refused.
+inline constexpr float kMaxNavBoxExtent = 10000.f;
+
 /// Every live, non-trigger BoxCollider of the scene marked "walkable" or "blocking".
-/// An unknown navigation value is logged (object and field named) and the box skipped.
+/// An unknown navigation value, or a box beyond kMaxNavBoxExtent or not finite, is logged
+/// (object and field named) and the box skipped.
 std::vector<NavBox> collectNavBoxes(Scene& scene, Log& log);
 
 } // namespace nl

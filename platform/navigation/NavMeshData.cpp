@@ -15,6 +15,8 @@ namespace {
 // Layers (floors above each other) one tile may hold on average.
 constexpr int kLayersPerTile = 8;
 constexpr int kQueryNodes = 4096;
+// Tile references keep 14 bits for the tile index.
+constexpr int kMaxTiles = 1 << 14;
 constexpr int kMaxStraightPath = 256;
 
 // Tiles are small and few, so they are kept as they are.
@@ -45,6 +47,24 @@ struct FlagPolygons : dtTileCacheMeshProcess {
             flags[i] = areas[i] == DT_TILECACHE_WALKABLE_AREA ? kWalkableFlag : 0;
     }
 };
+
+// The tile grid over [bmin, bmax], counted in double before any conversion to int, so that
+// however far apart the boxes are the count cannot overflow.
+bool tileGrid(Vec3 bmin, Vec3 bmax, const NavMeshSettings& s, int& tilesX, int& tilesZ,
+              std::string& error) {
+    const double tileWidth = double(s.tileSize) * s.cellSize;
+    const double x = std::max(1.0, std::ceil((double(bmax.x) - bmin.x) / tileWidth));
+    const double z = std::max(1.0, std::ceil((double(bmax.z) - bmin.z) / tileWidth));
+    const double tiles = x * z * kLayersPerTile;
+    if (!(tiles <= kMaxTiles)) {
+        error = "the scene is too large for the tile grid (more than " +
+                std::to_string(kMaxTiles) + " tiles)";
+        return false;
+    }
+    tilesX = int(x);
+    tilesZ = int(z);
+    return true;
+}
 
 } // namespace
 
@@ -82,11 +102,6 @@ bool NavMeshData::init(const NavMeshSettings& s, int tilesX, int tilesZ, std::st
     dtVcopy(mp.orig, dt(bmin_));
     mp.tileWidth = mp.tileHeight = s.tileSize * s.cellSize;
     const int tileBits = (int)dtIlog2(dtNextPow2((unsigned)tc.maxTiles));
-    if (tileBits > 14) {
-        error =
-            "the scene is too large for the tile grid (" + std::to_string(tc.maxTiles) + " tiles)";
-        return false;
-    }
     mp.maxTiles = tc.maxTiles;
     mp.maxPolys = 1 << (22 - tileBits);
 
@@ -120,10 +135,9 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
     }
     // Room above the highest surface so its voxels are not clipped.
     bmax.y += s.agentHeight;
-    const float tileWidth = s.tileSize * s.cellSize;
-    const int tilesX = std::max(1, (int)std::ceil((bmax.x - data->bmin_.x) / tileWidth));
-    const int tilesZ = std::max(1, (int)std::ceil((bmax.z - data->bmin_.z) / tileWidth));
-    if (!data->init(s, tilesX, tilesZ, error))
+    int tilesX = 0, tilesZ = 0;
+    if (!tileGrid(data->bmin_, bmax, s, tilesX, tilesZ, error) ||
+        !data->init(s, tilesX, tilesZ, error))
         return nullptr;
     NavTileBuilder builder(boxes, s, data->bmin_, bmax);
     for (int z = 0; z < tilesZ; ++z)

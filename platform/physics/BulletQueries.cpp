@@ -2,6 +2,9 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CharacterCapsule.h"
+#include "platform/physics/ShapeOverlap.h"
+
+#include <algorithm>
 
 namespace nl::detail {
 namespace {
@@ -56,6 +59,56 @@ btScalar ContactCollector::addSingleResult(btManifoldPoint& cp, const btCollisio
     const btVector3 n = probeIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
     contacts.push_back({e, part, -cp.getDistance(), toVec(n)});
     return 0;
+}
+
+OverlapCollector::OverlapCollector(const Entry& trigger, QueryFilter filter, btCollisionWorld& world)
+    : trigger_(trigger), filter_(filter), world_(world) {}
+
+void OverlapCollector::collect() {
+    const btCollisionObject& self = *trigger_.object3d;
+    btVector3 lo, hi;
+    self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
+    world_.getBroadphase()->aabbTest(lo, hi, *this);
+}
+
+bool OverlapCollector::process(const btBroadphaseProxy* proxy) {
+    if (const Entry* e = entryOfProxy(proxy))
+        consider(*e);
+    return true;
+}
+
+void OverlapCollector::consider(const Entry& other) {
+    if (&other == &trigger_ || !filter_.acceptsEntry(other))
+        return;
+    const btCollisionObject& co = *other.object3d;
+    const btCollisionShape& shape = *co.getCollisionShape();
+    if (!shape.isCompound()) {
+        test(other, other.parts.front(), shape, co.getWorldTransform());
+        return;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes() && i < static_cast<int>(other.parts.size()); ++i)
+        test(other, other.parts[i], *compound.getChildShape(i),
+             co.getWorldTransform() * compound.getChildTransform(i));
+}
+
+void OverlapCollector::test(const Entry& other, const PartInfo& part, const btCollisionShape& shape,
+                            const btTransform& placed) {
+    if (!filter_.acceptsPart(part))
+        return;
+    const btCollisionObject& self = *trigger_.object3d;
+    const std::optional<bool> overlaps =
+        shapesOverlap(*self.getCollisionShape(), self.getWorldTransform(), shape, placed);
+    if (overlaps.value_or(false)) {
+        parts.push_back(&part);
+    } else if (!overlaps) {
+        // A shape the exact tests do not know: Bullet's own contact test decides.
+        ContactCollector pair(self, filter_);
+        world_.contactPairTest(const_cast<btCollisionObject*>(&self), other.object3d.get(), pair);
+        for (const ProbeContact& c : pair.contacts)
+            if (c.part == &part && std::find(parts.begin(), parts.end(), &part) == parts.end())
+                parts.push_back(&part);
+    }
 }
 
 SweepCollector::SweepCollector(QueryFilter filter, btVector3 direction)

@@ -52,6 +52,29 @@ private:
     QueryFilter filter_;
 };
 
+/// The volumes a lone trigger overlaps: the entries whose bounds meet the trigger's, as
+/// Bullet's contact test finds them, then an exact shape test of each of their volumes.
+class OverlapCollector : public btBroadphaseAabbCallback {
+public:
+    /// Collects for `trigger` (in `world`) what the filter accepts; run it with collect().
+    OverlapCollector(const Entry& trigger, QueryFilter filter, btCollisionWorld& world);
+    /// Asks the broadphase for the candidates and tests them.
+    void collect();
+    /// Bullet offers one candidate whose bounds meet the trigger's.
+    bool process(const btBroadphaseProxy* proxy) override;
+    /// Tests the volumes of one candidate entry the filter accepts.
+    void consider(const Entry& other);
+    /// Each overlapped volume once.
+    std::vector<const PartInfo*> parts;
+
+private:
+    void test(const Entry& other, const PartInfo& part, const btCollisionShape& shape,
+              const btTransform& placed);
+    const Entry& trigger_;
+    QueryFilter filter_;
+    btCollisionWorld& world_;
+};
+
 /// The nearest solid surface a swept convex shape meets while moving along `direction`.
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
 public:

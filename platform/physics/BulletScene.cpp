@@ -20,6 +20,41 @@ constexpr float kWakeReach = 0.05f;
 
 uint32_t keyOf(const SceneObject& o) { return o.id().index; }
 
+// The world bounds of the moving entries, sorted by their low x, so that a trigger looks only
+// at those starting within reach of it.
+class MovingBounds {
+public:
+    void add(const Entry& e) {
+        all_.push_back(boundsOf(e));
+        widest_ = std::max(widest_, all_.back().hi.x() - all_.back().lo.x());
+    }
+    void sort() {
+        std::stable_sort(all_.begin(), all_.end(),
+                         [](const Bounds& a, const Bounds& b) { return a.lo.x() < b.lo.x(); });
+    }
+    template <class F> void forEachMeeting(const Entry& e, F&& fn) const {
+        const Bounds self = boundsOf(e);
+        auto m = std::lower_bound(all_.begin(), all_.end(), self.lo.x() - widest_,
+                                  [](const Bounds& b, float x) { return b.lo.x() < x; });
+        for (; m != all_.end() && m->lo.x() <= self.hi.x(); ++m)
+            if (TestAabbAgainstAabb2(self.lo, self.hi, m->lo, m->hi))
+                fn(*m->entry);
+    }
+
+private:
+    struct Bounds {
+        const Entry* entry;
+        btVector3 lo, hi;
+    };
+    static Bounds boundsOf(const Entry& e) {
+        Bounds b{&e, {}, {}};
+        e.object3d->getCollisionShape()->getAabb(e.object3d->getWorldTransform(), b.lo, b.hi);
+        return b;
+    }
+    std::vector<Bounds> all_;
+    float widest_ = 0;
+};
+
 } // namespace
 
 BulletScene::BulletScene(Scene& scene) : scene_(scene) {
@@ -30,10 +65,14 @@ BulletScene::BulletScene(Scene& scene) : scene_(scene) {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get());
     world_->setGravity(toBt(gravity_));
+    // Only moving things need new bounds each step; place() renews those gameplay moves.
+    world_->setForceUpdateAllAabbs(false);
+    joints_ = std::make_unique<BulletJoints>(*world_, scene.engine().log());
 }
 
 BulletScene::~BulletScene() {
     // Components are normally gone by now; what is left must leave Bullet before the world.
+    joints_.reset();
     for (auto& [key, group] : groups_)
         for (auto& e : group.entries)
             removeFromWorld(*e);
@@ -172,6 +211,8 @@ void BulletScene::destroyGroup(uint32_t key) {
         // Bodies resting on (or against) a volume that goes away must not hang asleep in air.
         if (e->kind != EntryKind::Trigger)
             wakeAround(*e->object3d);
+        if (e->kind == EntryKind::Body)
+            joints_->release(*e->rigid());
         removeFromWorld(*e);
         if (e->kind != EntryKind::Body)
             continue;
@@ -286,8 +327,9 @@ std::unique_ptr<Entry> BulletScene::makeLoneEntry(const PartRec& part, bool onBo
     if (e->kind == EntryKind::Capsule)
         flags = btCollisionObject::CF_KINEMATIC_OBJECT;
     co->setCollisionFlags(flags);
-    if (e->kind != EntryKind::Static)
-        co->setActivationState(DISABLE_DEACTIVATION);
+    // Static geometry counts as asleep, so bodies resting on it are not tested against it every
+    // step (Bullet does this only for static rigid bodies, not for plain collision objects).
+    co->setActivationState(e->kind == EntryKind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     co->setWorldTransform(partWorldTransform(c));
     co->setUserPointer(e.get());
     e->object3d = std::move(co);
@@ -312,6 +354,10 @@ void BulletScene::addToWorld(Entry& e) {
         group = kCapsuleGroup, mask = e.appliedDetect ? kDynamicGroup : 0;
     }
     world_->addCollisionObject(e.object3d.get(), group, mask);
+    // As Bullet does for its own static bodies: no bounds update per step, and no contact
+    // work against bodies that sleep. The capsule stays awake, it is moved by gameplay.
+    if (e.kind != EntryKind::Capsule)
+        e.object3d->setActivationState(ISLAND_SLEEPING);
 }
 
 void BulletScene::removeFromWorld(Entry& e) {
@@ -364,6 +410,7 @@ void BulletScene::setGravity(Vec3 g) {
 
 void BulletScene::step(float dt) {
     flush();
+    joints_->build();
     for (auto& [key, group] : groups_)
         for (auto& e : group.entries)
             syncEntry(*e);
@@ -476,9 +523,17 @@ void BulletScene::writeBack() {
     }
 }
 
-// Exact overlaps of every trigger: a contact test per trigger (Bullet's own overlap lists are
-// only bounding boxes). Static triggers only hear of moving things.
+// Exact overlaps of every trigger: the volumes whose bounds meet it, each tested exactly
+// (Bullet's own overlap lists are only bounding boxes). Static triggers only hear of moving
+// things, so they are matched against the few moving entries by their bounds as they stand
+// after the step; triggers carried by bodies also meet static geometry, found by the broadphase.
 void BulletScene::collectTouches() {
+    MovingBounds movers;
+    for (auto& [key, group] : groups_)
+        for (auto& e : group.entries)
+            if (e->kind == EntryKind::Body || e->kind == EntryKind::Capsule || e->onBody)
+                movers.add(*e);
+    movers.sort();
     for (auto& [key, group] : groups_)
         for (auto& e : group.entries) {
             if (e->kind != EntryKind::Trigger)
@@ -486,10 +541,14 @@ void BulletScene::collectTouches() {
             QueryFilter filter;
             filter.skipGroup = e->group;
             filter.movingOnly = !e->onBody;
+            OverlapCollector overlaps(*e, filter, *world_);
+            if (e->onBody)
+                overlaps.collect();
+            else
+                movers.forEachMeeting(*e, [&](const Entry& m) { overlaps.consider(m); });
             const PartInfo& self = e->parts.front();
-            for (const ProbeContact& c : contactsOf(*e->object3d, filter))
-                touches_.addOverlap({self.serial, self.objectId},
-                                    {c.part->serial, c.part->objectId});
+            for (const PartInfo* part : overlaps.parts)
+                touches_.addOverlap({self.serial, self.objectId}, {part->serial, part->objectId});
         }
 }
 

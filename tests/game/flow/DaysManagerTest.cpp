@@ -72,7 +72,7 @@ class DayCycle : public ::testing::Test {
     void SetUp() override {
         g.engine.registry().add<OpeningProbe>("OpeningProbe");
         g.engine.registry().add<DayCheckProbe>("DayCheckProbe");
-        scene = g.load(fixtureText(), "day-cycle.json");
+        scene = g.load(fixtureText(), NL_SOURCE_DIR "/tests/data/day-cycle.json");
         ASSERT_NE(scene, nullptr);
         days = at("Days").get<DaysManager>();
         opening = at("Flow").get<OpeningProbe>();
@@ -366,6 +366,22 @@ TEST_F(DayCycle, AMissingHouseResetEndsTheMorningAtThatStep) {
     EXPECT_TRUE(opening->starts.empty() && checks->starts.empty());
     EXPECT_EQ(player().lookXLimit, 0.0f);
     EXPECT_EQ(days->DaysCounter, 2.0f);
+}
+
+// The game-over shot comes at 10 s, the final jumpscare at 23 s.
+TEST_F(DayCycle, AtTheFifthLostDayTheFinalJumpscareComesThirteenSecondsAfterTheShot) {
+    days->PlayerRig->isKinematic = false;
+    days->DaysCounter = 5;
+    startNewDay();
+    runTo(10);
+    EXPECT_TRUE(days->PlayerRig->isKinematic);
+    Animator& jumper = *at("GameOverEnemies/Muldra").get<Animator>();
+    runTo(23 - kFrame);
+    EXPECT_FALSE(jumper.getBool("Jumpscare"));
+    EXPECT_TRUE(days->PlayerRig->isKinematic) << "nothing but the idle poses until then";
+    runTo(23 + kFrame);
+    EXPECT_TRUE(jumper.getBool("Jumpscare"));
+    EXPECT_FALSE(days->PlayerRig->isKinematic) << "the player's body falls";
 }
 
 } // namespace

@@ -77,6 +77,21 @@ TEST_F(ProbeFixture, RemovedCallbacksAreNotCalled) {
     EXPECT_EQ(landings, 1);
 }
 
+// Removing one callback must not shift the handle of another.
+TEST_F(ProbeFixture, RemovingTwoCallbacksRemovesExactlyThoseTwo) {
+    int calls = 0;
+    const auto first = probe->addGrounded([&] { calls += 1; });
+    const auto second = probe->addGrounded([&] { calls += 10; });
+    probe->addGrounded([&] { calls += 100; });
+    probe->removeGrounded(first);
+    probe->removeGrounded(second);
+    g.frames(1);
+    placeAt(0);
+    g.frames(1);
+    EXPECT_EQ(calls, 100);
+    EXPECT_EQ(landings, 1);
+}
+
 TEST_F(ProbeFixture, WithoutTheSoundTheLandingIsNeverRecorded) {
     probe->Groundchecksound.clear();
     g.frames(1);

@@ -2,18 +2,23 @@
 // A player on a 40 x 40 floor, with every reference of its controller set: posture buttons, pause
 // screen, stick and look area, item button groups, three hiding places, a bear trap, seven
 // crawl spaces, ten knock-away items and the inventory. `withRef(scene, "Rings", "null")` unsets
-// one reference.
+// one reference. The inventory's parts lie in a row off the floor.
+#include "tests/game/items/ItemScene.h"
+
 #include <string>
 
 namespace nl::test {
 
-inline const std::string kPlayerScene = R"({"objects": [
+inline const InventoryText kPlayerInventory = inventoryText(100);
+
+inline const std::string kPlayerScene = R"({"templates": {)" + kPlayerInventory.templates + R"(}, "objects": [
   {"name": "Floor", "position": [0, -0.5, 0], "components": [
      {"type": "BoxCollider", "fields": {"size": [40, 1, 40]}}]},
   {"name": "Player", "tag": "Player", "components": [
      {"type": "CharacterCapsule", "fields": {"radius": 0.4, "height": 2, "center": [0, 1, 0]}},
      {"type": "Animator", "fields": {"defaultState": "Idleee", "states": [{"name": "Idleee"}, {"name": "Walk"}]}},
-     {"type": "Interact"},
+     {"type": "Interact", "fields": {"SeeRay": "Player/Cam", "dropPoint": "Player",
+        "ItemLastSeen": "Footsteps")" + kPlayerInventory.fields + R"(}},
      {"type": "CharacterControl", "fields": {
         "gravity": 20, "playerCamera": "Player/Cam", "PlayerAnim": "Player",
         "walk_Btn": "walk_Btn", "crouch_Button": "crouch_Button", "stand_Button": "stand_Button",
@@ -67,8 +72,8 @@ inline const std::string kPlayerScene = R"({"objects": [
   {"name": "Item7", "components": [{"type": "AddforceItems"}]},
   {"name": "Item8", "components": [{"type": "AddforceItems"}]},
   {"name": "Item9", "components": [{"type": "AddforceItems"}]},
-  {"name": "Item10", "components": [{"type": "AddforceItems"}]}
-]})";
+  {"name": "Item10", "components": [{"type": "AddforceItems"}]},
+  )" + kPlayerInventory.objects + "]}";
 
 /// `scene` with the controller field `field` pointing at `value` (a JSON value: "null" unsets it).
 inline std::string withRef(std::string scene, const std::string& field, const std::string& value) {

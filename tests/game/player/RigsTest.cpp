@@ -78,6 +78,17 @@ TEST(CameraFollow, ClassWideInstanceIsTheScenesLastCreatedFollower) {
     EXPECT_EQ(CameraFollow::Get(*empty), nullptr) << "a new scene sees none of the old one";
 }
 
+// A copy placed under an earlier object comes first in scene order, yet it is the newest.
+TEST(CameraFollow, TheClassWideInstanceIsTheNewestEvenWhenItComesEarlierInSceneOrder) {
+    test::GameFixture g;
+    Scene* s =
+        g.load(R"({"templates": {"Cam": {"name": "Cam", "components": [{"type": "CameraFollow"}]}},
+      "objects": [{"name": "A"}, {"name": "B", "components": [{"type": "CameraFollow"}]}]})");
+    SceneObject& copy =
+        s->spawn(*s->findTemplate("Cam"), Vec3(0), Quat(1, 0, 0, 0), s->findPath("A"));
+    EXPECT_EQ(CameraFollow::Get(*s), copy.get<CameraFollow>());
+}
+
 struct CopyCase {
     const char* type;
     const char* fields;

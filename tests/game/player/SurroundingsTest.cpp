@@ -74,6 +74,19 @@ TEST(CrouchBlock, OnlyThePlayerCounts) {
     EXPECT_TRUE(f.at("BlockA").activeSelf());
 }
 
+// The morning untags the player before moving them out of a crawl space they were caught in;
+// the leave still counts, or every enemy's catch distance stays 0.5 through the next day.
+TEST(CrouchBlock, APlayerUntaggedInsideStillCountsAsLeaving) {
+    Surroundings f("Player", "", crawlSpace("A", 3, "BlockA"));
+    f.walkTo(3);
+    ASSERT_TRUE(f.at("A").get<CrouchBlock>()->Inhole);
+    f.at("Player").setTag("Untagged");
+    f.at("Player").setPosition(Vec3(-10, 0.05f, 0));
+    f.frames(2);
+    EXPECT_FALSE(f.at("A").get<CrouchBlock>()->Inhole);
+    EXPECT_TRUE(f.at("BlockA").activeSelf());
+}
+
 TEST(MapLimits, WarningShownWhileThePlayerIsAtTheEdge) {
     for (const std::string tag : {"Player", "Untagged"}) {
         Surroundings f(tag, "",

@@ -1,5 +1,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundSource.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,23 @@ TEST(SdlAudioOutput, DummyDriverOpensAndPullsTheMixer) {
         out->withMixer([&](Mixer& m) { position = m.position(1); });
     }
     EXPECT_GT(position, 0u) << "the device callback mixes";
+}
+
+// A replay must see its sounds end on the same frames as the recorded run: the game reads the
+// output's clock, moved by the frames, never the device thread's progress.
+TEST(SdlAudioOutput, WhatTheGameReadsOfASoundFollowsTheFramesNotTheDevice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    test::TestEngine t;
+    installAudio(t.engine, AudioBackend::Sdl);
+    Scene& scene = t.scene();
+    auto& once = scene.createObject("speaker").add<SoundSource>();
+    once.synth.preset = "thud"; // 0.5 s
+    once.play();
+    t.frames(20); // 0.4 s of game time, much less of the wall clock's
+    EXPECT_TRUE(once.isPlaying());
+    EXPECT_NEAR(once.playbackTime(), 0.38, 0.001) << "as in a headless run";
+    t.frames(10);
+    EXPECT_FALSE(once.isPlaying()) << "ended after its length in frames";
 }
 
 TEST(SdlAudioOutput, MissingDriverFallsBackToSilenceWithOneWarning) {

@@ -1,8 +1,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/ScenePaths.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -163,6 +165,44 @@ TEST_F(SceneLoaderTest, ListsUnsetReferencesPerBehaviour) {
     EXPECT_NE(std::find(unset.begin(), unset.end(), "House/Door2: DoorScript.route[1].at"), unset.end());
 }
 
+// A template naming scene objects: every copy, placed by the file or spawned later, points at
+// those objects of its own scene.
+TEST_F(SceneLoaderTest, TemplateReferencesToSceneObjectsBindInEveryCopy) {
+    auto scene = load(R"({
+      "templates": {"Door": {"name": "Door", "components": [{"type": "DoorScript", "fields": {
+          "player": "Player", "hinge": "House/Frame:Hinge", "route": [{"at": "Player"}]}}]},
+        "Lost": {"name": "Lost", "components": [{"type": "DoorScript", "fields": {"player": "Nobody"}}]}},
+      "objects": [
+        {"name": "House", "children": [{"template": "Door", "name": "Door1"},
+          {"template": "Door", "name": "Door2", "overrides": {".": {"fields": {"DoorScript": {"player": null}}}}},
+          {"name": "Frame", "components": [{"type": "Hinge"}]}]},
+        {"name": "Player"}]})");
+    ASSERT_TRUE(scene) << firstError();
+    SceneObject* player = scene->findPath("Player");
+    const DoorScript& placed = *scene->findPath("House/Door1")->get<DoorScript>();
+    EXPECT_EQ(placed.player.get(), player) << "bound after the whole file, objects later in it too";
+    EXPECT_EQ(placed.hinge.get(), scene->findPath("House/Frame")->get<Hinge>());
+    EXPECT_EQ(placed.route[0].at.get(), player);
+    EXPECT_FALSE(scene->findPath("House/Door2")->get<DoorScript>()->player.isSet()) << "null overrides";
+
+    SceneObject& copy = scene->spawn(*scene->findTemplate("Door"), {1, 0, 0}, {1, 0, 0, 0});
+    EXPECT_EQ(copy.get<DoorScript>()->player.get(), player);
+    EXPECT_EQ(copy.get<DoorScript>()->hinge.get(), scene->findPath("House/Frame")->get<Hinge>());
+    EXPECT_EQ(t.logged("spawned copy"), 0);
+
+    // A copy whose path names nothing keeps the reference unset and says so; the lint finds it
+    // in the template before any copy is made.
+    const auto unbound = unboundTemplatePaths(*scene);
+    ASSERT_EQ(unbound.size(), 1u);
+    EXPECT_EQ(unbound[0], "@Lost: DoorScript.player: no object at \"Nobody\"");
+    SceneObject& lost = scene->spawn(*scene->findTemplate("Lost"), {}, {1, 0, 0, 0});
+    EXPECT_FALSE(lost.get<DoorScript>()->player.isSet());
+    EXPECT_EQ(t.logged("spawned copy: Lost(Clone): DoorScript.player: no object at \"Nobody\""), 1);
+    const auto unset = unsetReferences(*scene);
+    EXPECT_EQ(std::find(unset.begin(), unset.end(), "Lost: DoorScript.player"), unset.end())
+        << "a template reference naming a scene path is not unset";
+}
+
 struct BadCase {
     const char* text;
     const char* expected;
@@ -214,8 +254,68 @@ INSTANTIATE_TEST_SUITE_P(
                 "object 'Big', field 'template': a template cannot be a copy of another"},
         BadCase{R"({"objects": [{"name": "A", "overrides": {".": {"active": false}}}]})",
                 "object 'A', field 'overrides': only a template instance takes overrides"},
+        BadCase{R"({"templates": {"T": {"name": "T", "components": [{"type": "DoorScript", "fields": {"hinge": "P"}}]}},
+                    "objects": [{"name": "P"}, {"template": "T"}]})",
+                "T: DoorScript.hinge: \"P\" has no component of the type this field holds"},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "enabled": "no"}]}]})",
-                "object 'A', Hinge.enabled: expected true or false"}));
+                "object 'A', Hinge.enabled: expected true or false"},
+        BadCase{R"({"objects":[{"name":"a","position":[1e400,0,0]}]})", "room.json: [json.exception.out_of_range.406] number overflow"},
+        BadCase{R"({"objects":[{"name":"a","position":[1e30,0,0]}]})",
+                "object 'a', field 'position': numbers must be finite and within"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"speed": -2e6}}]}]})",
+                "object 'A', Hinge.speed: numbers must be finite and within"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"count": 18446744073709551615}}]}]})",
+                "object 'A', Hinge.count: expected a whole number"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"mask": [4294967297]}}]}]})",
+                "object 'A', Hinge.mask: expected layers 0 to 31"},
+        BadCase{R"({"objects":[{"name":"a","rotation":[0,0,0,0]}]})",
+                "object 'a', field 'rotation': a quaternion must not be zero"}));
+
+// Text that builds an object `depth` levels of "children" deep.
+std::string nested(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i)
+        text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < depth; ++i)
+        text += "]}";
+    return text + "]}";
+}
+
+// Templates each holding `copies` copies of the one before, `levels` deep.
+std::string multiplied(int levels, int copies) {
+    std::string text = R"({"templates": {"T0": {"name": "T0"})";
+    for (int level = 1; level <= levels; ++level) {
+        text += ",\"T" + std::to_string(level) + "\": {\"name\": \"T\", \"children\": [";
+        for (int c = 0; c < copies; ++c)
+            text += std::string(c ? "," : "") + "{\"template\": \"T" + std::to_string(level - 1) +
+                    "\", \"name\": \"c" + std::to_string(c) + "\"}";
+        text += "]}";
+    }
+    return text + R"(}, "objects": [{"template": "T)" + std::to_string(levels) + R"(", "name": "Top"}]})";
+}
+
+// The loader's limits (docs/scene-format.md): each is an error naming the file and, where there
+// is one, the object; none is a crash, whatever the file holds.
+TEST_F(SceneLoaderTest, FilesBeyondTheLimitsAreRefusedWithoutACrash) {
+    struct Case {
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {nested(5000), "room.json:1: the file nests deeper than 100 levels"},
+        {nested(33), "object 'n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n': "
+                     "objects nest deeper than 32 levels"},
+        {multiplied(40, 1), "objects nest deeper than 32 levels"},
+        {multiplied(6, 10), "more than 100000 objects"},
+        {R"({"objects": [{"name": ")" + std::string(17 << 20, 'x') + R"("}]})",
+         "room.json: the file is larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(load(c.text)) << c.expected;
+        EXPECT_NE(firstError().find(c.expected), std::string::npos) << firstError().substr(0, 300);
+    }
+    EXPECT_TRUE(load(nested(32))) << firstError();
+    EXPECT_TRUE(load(multiplied(4, 10))) << firstError();
+}
 
 // Every value of the house file replaced by values of other types, and every value removed:
 // each file loads or gives errors, never an exception or a crash.
@@ -302,7 +402,12 @@ TEST_F(SceneIncludeTest, ErrorsNameTheIncludedFile) {
     struct Case {
         std::string part, main, expected;
     };
+    std::string many = R"({"include": ["parts/p.json")";
+    for (int i = 0; i < 300; ++i)
+        many += R"(, "parts/p.json")";
+    many += "]}";
     const Case cases[] = {
+        {"{}", many, "more than 256 included files"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", R"({"include": ["parts/p.json"]})",
          "p.json: object 'A', Nope: unknown component class"},
         {"{\n\"objects\": [,]}", R"({"include": ["parts/p.json"]})", "p.json:2:"},
@@ -318,6 +423,17 @@ TEST_F(SceneIncludeTest, ErrorsNameTheIncludedFile) {
         write("main.json", c.main);
         EXPECT_FALSE(loadMain()) << c.main;
         EXPECT_NE(firstError().find(c.expected), std::string::npos) << firstError();
+    }
+}
+
+TEST_F(SceneIncludeTest, AFifoOrADeviceIsRefusedWithoutBlocking) {
+    ASSERT_EQ(::mkfifo((dir / "parts/p.json").c_str(), 0600), 0);
+    write("main.json", R"({"include": ["parts/p.json"]})");
+    EXPECT_FALSE(loadMain());
+    EXPECT_NE(firstError().find("cannot read included file"), std::string::npos) << firstError();
+    for (const std::string& path : {(dir / "parts/p.json").string(), std::string("/dev/zero")}) {
+        EXPECT_FALSE(loader.load(path));
+        EXPECT_NE(firstError().find(path + ": cannot read the scene file"), std::string::npos) << firstError();
     }
 }
 

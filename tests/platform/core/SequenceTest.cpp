@@ -189,6 +189,41 @@ TEST_F(SequenceTest, AWaitOfZeroResumesOnTheNextFrameNotTheSameOne) {
     EXPECT_EQ(z.step, 2);
 }
 
+// The pause freezes every game-time wait, the shortest ones included: a wait ends only once
+// game time has moved on from when it began.
+TEST_F(SequenceTest, WaitsOfZeroOrLessDoNotResumeDuringThePause) {
+    struct Spinner : Behaviour {
+        int loops = 0;
+        float seconds = 0;
+        Sequence spin() {
+            for (;;) {
+                co_await wait(seconds);
+                ++loops;
+            }
+        }
+        void reflect(Reflector& r) override { r.sequence("spin", &Spinner::spin); }
+    };
+    for (float seconds : {0.f, -1.f}) {
+        Spinner& running = holder->add<Spinner>();
+        running.seconds = seconds;
+        running.startSequence("spin");
+        t.frames(2, 0.0625f);
+        const int before = running.loops;
+        EXPECT_EQ(before, 2) << seconds;
+        t.engine.scene()->time().timeScale = 0;
+        Spinner& startedPaused = holder->add<Spinner>();
+        startedPaused.seconds = seconds;
+        startedPaused.startSequence("spin");
+        t.frames(10, 0.0625f);
+        EXPECT_EQ(running.loops, before) << seconds;
+        EXPECT_EQ(startedPaused.loops, 0) << seconds;
+        t.engine.scene()->time().timeScale = 1;
+        t.frames(1, 0.0625f);
+        EXPECT_EQ(running.loops, before + 1) << seconds;
+        EXPECT_EQ(startedPaused.loops, 1) << seconds;
+    }
+}
+
 TEST_F(SequenceTest, UnknownSequenceNamesAreLogged) {
     steps->startSequence("nope");
     EXPECT_EQ(t.logged("has no sequence \"nope\""), 1);

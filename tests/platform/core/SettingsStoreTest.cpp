@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -294,6 +295,91 @@ TEST_F(SettingsStoreTest, KillDuringWritesAlwaysLeavesALoadableFile) {
     for (const auto& entry : fs::directory_iterator(dir_))
         EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
             << entry.path();
+}
+
+// A process id that was just in use and is no longer.
+pid_t finishedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(SettingsStoreTest, OnlyTemporariesOfEndedWritersAreRemoved) {
+    const std::string live = file() + ".tmp." + std::to_string(::getppid()) + ".a1b2c3";
+    const std::string dead = file() + ".tmp." + std::to_string(finishedProcess()) + ".d4e5f6";
+    writeText(live, "being written");
+    writeText(dead, "left by a kill");
+    SettingsStore store(file(), log_);
+    EXPECT_TRUE(fs::exists(live)) << "another running game is in the middle of its write";
+    EXPECT_FALSE(fs::exists(dead));
+}
+
+TEST_F(SettingsStoreTest, NoBackupIsOverwrittenHoweverManyThereAre) {
+    writeText(file() + ".corrupt", "backup");
+    for (int n = 1; n < 100; ++n)
+        writeText(file() + ".corrupt." + std::to_string(n), "backup " + std::to_string(n));
+    writeText(file(), "the hundred and first");
+    SettingsStore(file(), log_).setInt("a", 1);
+    EXPECT_EQ(readText(file() + ".corrupt.99"), "backup 99");
+    EXPECT_EQ(readText(file() + ".corrupt.100"), "the hundred and first");
+    writeText(file(), R"({"version":1,"ints":{"a":"x"}})");
+    SettingsStore store(file(), log_);
+    EXPECT_EQ(readText(file() + ".corrupt.100"), "the hundred and first");
+    EXPECT_EQ(readText(file() + ".corrupt.101"), R"({"version":1,"ints":{"a":"x"}})");
+}
+
+TEST_F(SettingsStoreTest, KeysThatAreNotUtf8AreRefusedAtTheWrite) {
+    {
+        SettingsStore store(file(), log_);
+        for (const char* key : {"\xff", "ok\xc3", "\xc0\xaf", "\xed\xa0\x80"}) {
+            store.setInt(key, 1);
+            store.setFloat(key, 1.f);
+            EXPECT_FALSE(store.hasKey(key));
+        }
+        store.setInt("Dificultad \xc3\xa9\xe2\x82\xac\xf0\x9f\x91\xbb", 4);
+    }
+    EXPECT_EQ(std::count_if(warnings_.begin(), warnings_.end(),
+                            [](const std::string& w) { return w.find("not valid UTF-8") != std::string::npos; }),
+              8);
+    EXPECT_EQ(SettingsStore(file(), log_).getInt("Dificultad \xc3\xa9\xe2\x82\xac\xf0\x9f\x91\xbb"), 4);
+}
+
+// A FIFO, a device or a directory at the settings path is opened without blocking, moved
+// aside unread, and the store starts with defaults and saves normally.
+TEST_F(SettingsStoreTest, APathThatIsNoRegularFileIsSetAsideUnread) {
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    {
+        SettingsStore store(file(), log_);
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find("not a regular file"), std::string::npos) << warnings_[0];
+        EXPECT_EQ(fs::status(file() + ".corrupt").type(), fs::file_type::fifo);
+        store.setInt("Difficulty", 2);
+    }
+    fs::remove(file());
+    fs::create_symlink("/dev/zero", file());
+    SettingsStore store(file(), log_);
+    EXPECT_FALSE(store.hasKey("Difficulty"));
+    EXPECT_TRUE(fs::is_symlink(file() + ".corrupt.1"));
+    store.setInt("Difficulty", 3);
+    store.flush();
+    EXPECT_EQ(SettingsStore(file(), log_).getInt("Difficulty"), 3);
+}
+
+TEST_F(SettingsStoreTest, AFileBeyondOneMegabyteIsLeftUntouched) {
+    const std::string big = R"({"version":1,"ints":{"Difficulty":3}})" + std::string(1 << 20, ' ');
+    writeText(file(), big);
+    {
+        SettingsStore store(file(), log_);
+        EXPECT_FALSE(store.hasKey("Difficulty"));
+        store.setInt("Difficulty", 1);
+    }
+    ASSERT_FALSE(warnings_.empty());
+    EXPECT_NE(warnings_[0].find("larger than 1 MB"), std::string::npos) << warnings_[0];
+    EXPECT_EQ(readText(file()), big);
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path(), fs::path(file()));
 }
 
 // Sets or unsets environment variables for one test and restores them afterwards.

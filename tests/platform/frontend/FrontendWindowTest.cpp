@@ -4,7 +4,9 @@
 #include "platform/frontend/Screenshot.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/replay/RecordingFormat.h"
 #include "tests/platform/frontend/FrontendFixture.h"
+#include "tests/support/ReplayRun.h"
 
 #include <SDL.h>
 
@@ -78,13 +80,15 @@ class FrontendWindowTest : public SandboxFixture {
         SDL_PushEvent(&e);
     }
     void key(SDL_Keycode code) {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.key.keysym.sym = code;
-            SDL_PushEvent(&e);
-        }
+        hold(code, true);
+        hold(code, false);
+    }
+    void hold(SDL_Keycode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = code;
+        SDL_PushEvent(&e);
     }
 
     std::unique_ptr<Frontend> frontend;
@@ -238,6 +242,89 @@ TEST_F(FrontendWindowTest, LosingTheFocusStopsTheGameUntilItReturns) {
     EXPECT_TRUE(frontend->focused());
     EXPECT_GT(scene->time().time, before);
     SDL_SetEventFilter(nullptr, nullptr);
+}
+
+TEST_F(FrontendWindowTest, F2SavesTheRunWhichReplaysHeadlessLineForLine) {
+    const std::string data = tempPath("data");
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ReplayOptions live;
+    live.keepInMemory = true;
+    live.traceFile = tempPath("live.jsonl");
+    live.watches = {"Player"};
+    ReplaySession session(live);
+    ASSERT_TRUE(session.prepare());
+    session.configure(t.engine, services.quality, NL_SOURCE_DIR "/content/sandbox.json");
+    ASSERT_TRUE(session.begin()) << session.error();
+    frontend->setSession(&session);
+    key(SDLK_F2);
+    frames(20);
+    EXPECT_TRUE(session.recording());
+    hold(SDLK_w, true); // the desktop controls hold a finger on the stick
+    frames(40);
+    hold(SDLK_w, false);
+    frames(5);
+    key(SDLK_F2);
+    frames(1);
+    EXPECT_FALSE(session.recording());
+    frontend->setSession(nullptr);
+    session.finish();
+
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(data + "/nightlatch/recordings"))
+        saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].extension(), ".nlrec");
+    ReplayOptions again;
+    again.replayFile = saved[0].string();
+    again.watches = {"Player"};
+    const SessionRun replay = runSession(again, "", 1000);
+    ASSERT_EQ(replay.error, "");
+    const std::vector<std::string> liveTrace = readLines(live.traceFile);
+    ASSERT_GE(replay.trace.size(), 65u);
+    ASSERT_LE(replay.trace.size(), liveTrace.size());
+    for (size_t i = 0; i < replay.trace.size(); ++i)
+        ASSERT_EQ(replay.trace[i], liveTrace[i]) << "frame " << i;
+    EXPECT_NE(liveTrace[0], liveTrace[60]) << "the player walked";
+}
+
+TEST_F(FrontendWindowTest, AWindowedReplayFeedsTheRecordingAndIgnoresTheDevices) {
+    const std::string sandbox = NL_SOURCE_DIR "/content/sandbox.json";
+    ReplayOptions record;
+    record.recordFile = tempPath("walk.nlrec");
+    record.watches = {"Player"};
+    auto walk = [](int frame, Scene& s, Input& input, float&) {
+        const Vec2 stick = screenCentre(s, "Canvas/Joystick");
+        if (frame == 5)
+            input.pointerDown(0, stick);
+        else if (frame > 5 && frame < 50)
+            input.pointerMove(0, stick + Vec2(0, 2 * std::min(frame - 5, 30)));
+        else if (frame == 50)
+            input.pointerUp(0, stick);
+    };
+    const SessionRun recorded = runSession(record, sandbox, 60, walk, 1); // the fixture's seed
+    ASSERT_EQ(recorded.error, "");
+
+    ReplayOptions replay;
+    replay.replayFile = record.recordFile;
+    replay.traceFile = tempPath("window.jsonl");
+    replay.watches = {"Player"};
+    ReplaySession session(replay);
+    ASSERT_TRUE(session.prepare()) << session.error();
+    session.configure(t.engine, services.quality, sandbox);
+    ASSERT_TRUE(session.begin()) << session.error();
+    frontend->setSession(&session);
+    hold(SDLK_s, true); // walking back would show in the trace
+    key(SDLK_F1);
+    int ran = 0;
+    Image shown;
+    while (ran < 200 && frontend->frame(1.f / 60.f, &shown))
+        ++ran;
+    hold(SDLK_s, false);
+    writePng(shown, tempPath("replay-overlay.png"));
+    frontend->setSession(nullptr);
+    session.finish();
+    EXPECT_EQ(ran, 60);
+    EXPECT_EQ(readLines(replay.traceFile), recorded.trace);
 }
 
 } // namespace

@@ -42,6 +42,23 @@ TEST(NavAgentTest, WalksAroundWallsAndStopsWithinStoppingDistance) {
     EXPECT_NEAR(a.object().position().y, 0, 0.025f);
 }
 
+// A patrol stops short under a long stopping distance, then shortens it to walk up to the point.
+TEST(NavAgentTest, AnAgentStoppedShortWalksOnWhenItsStoppingDistanceShrinks) {
+    NavTestScene n;
+    n.floor({0, 0, 0}, {20, 0, 10});
+    NavAgent& a = n.agent({-6, 0, 0});
+    a.stoppingDistance = 2;
+    n.load();
+    const Vec3 goal{4, 0, 0};
+    ASSERT_TRUE(a.setDestination(goal));
+    ASSERT_TRUE(n.runUntil([&] { return a.remainingDistance() <= a.stoppingDistance; }, 3000));
+    n.t.frames(25);
+    EXPECT_GT(flatDistance(a.object().position(), goal), 1.5f);
+    a.stoppingDistance = 0.4f;
+    ASSERT_TRUE(a.setDestination(goal));
+    ASSERT_TRUE(n.runUntil([&] { return flatDistance(a.object().position(), goal) <= 0.45f; }, 500));
+}
+
 TEST(NavAgentTest, RemainingDistanceIsTheTruePathLengthAlongTheWay) {
     NavTestScene n;
     serpentine(n);

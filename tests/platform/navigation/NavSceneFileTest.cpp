@@ -60,5 +60,24 @@ TEST(NavSceneFileTest, BadInputIsReportedNotFollowed) {
     EXPECT_TRUE(a.isOnNavMesh());
 }
 
+// Boxes too large for the tile grid, or with no finite size, are refused by name before any
+// tile arithmetic; the sane boxes of the scene still make a mesh.
+TEST(NavSceneFileTest, HugeOrNonFiniteBoxesAreRefusedByName) {
+    for (float size : {4294967296.f, 1e30f, INFINITY, NAN}) {
+        NavTestScene n;
+        n.floor({0, 0, 0}, {6, 0, 6});
+        n.box({0, -0.1f, 0}, {size, 0.2f, 10}, "walkable");
+        n.load();
+        EXPECT_TRUE(n.nav().hasMesh()) << size;
+        EXPECT_EQ(n.t.logged("navigation: Box1: BoxCollider"), 1) << size;
+    }
+    NavTestScene apart;
+    apart.floor({0, 0, 0}, {6, 0, 6});
+    apart.floor({9000, 0, 9000}, {6, 0, 6});
+    apart.load();
+    EXPECT_FALSE(apart.nav().hasMesh());
+    EXPECT_EQ(apart.t.logged("too large for the tile grid"), 1);
+}
+
 } // namespace
 } // namespace nl::test

@@ -1,0 +1,29 @@
+#pragma once
+// A drawer or a locker hatch: toggles between open and closed through its animation.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace nl {
+
+class Animator;
+
+class Drawers : public Behaviour {
+  public:
+    Drawers();
+    ~Drawers() override;
+
+    /// The drawer's animator (states "Open" and "Close"), found on the drawer's own object.
+    Ref<Animator> DrawerAnim;
+    /// True while open.
+    bool DrawerOpen = false;
+
+    void reflect(Reflector& r) override;
+
+    /// Opens a closed drawer or closes an open one, from the start of its animation.
+    void PlayAnimationDoor();
+
+  protected:
+    void onEnable() override;
+};
+
+} // namespace nl

@@ -1,0 +1,54 @@
+#pragma once
+// The player's drawer probe: offers the open/close button of the drawer or locker hatch looked
+// at, from a little further away than doors.
+#include "game/items/LookProbe.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+#include <array>
+
+namespace nl {
+
+class Drawers;
+class SceneObject;
+
+class DrawersInteraction : public Behaviour {
+  public:
+    DrawersInteraction();
+    ~DrawersInteraction() override;
+
+    /// Eight drawers, then the three locker hatches.
+    static constexpr int kDrawerCount = 11;
+
+    /// Probe origin and direction (forward axis).
+    Ref<SceneObject> SeeRay;
+    /// Layers the probe ignores; inverted at start.
+    LayerMask layerMask = lookprobe::kInitialMask;
+    /// While true the probe does nothing.
+    bool playerTaken = false;
+    /// DrawerButton1..8, LockerButton, Locker2Button, Locker3Button and their drawers
+    /// (Drawer1raycasted..8, Locker1raycasted..3), by index.
+    std::array<Ref<SceneObject>, kDrawerCount> buttons;
+    std::array<Ref<Drawers>, kDrawerCount> drawers;
+
+    void reflect(Reflector& r) override;
+    void start() override;
+    /// The probe; a miss leaves every button as it is.
+    void update() override;
+
+    /// Toggles the drawer or hatch at `index` (0..10).
+    void toggle(int index);
+    void Drawer1() { toggle(0); }
+    void Drawer2() { toggle(1); }
+    void Drawer3() { toggle(2); }
+    void Drawer4() { toggle(3); }
+    void Drawer5() { toggle(4); }
+    void Drawer6() { toggle(5); }
+    void Drawer7() { toggle(6); }
+    void Drawer8() { toggle(7); }
+    void Locker1() { toggle(8); }
+    void Locker2() { toggle(9); }
+    void Locker3() { toggle(10); }
+};
+
+} // namespace nl

@@ -1,0 +1,118 @@
+#pragma once
+// Drives recording, replaying and tracing around the game loop, windowed or headless:
+//   configure() after the engine exists, begin() once the start scene is loaded, then
+//   beforeFrame() right before and afterFrame() right after each Engine::frame.
+// It records every input the frame consumes and its time step, replays them into an Input no
+// device touches, stamps each scene that takes over (and checks it against the recording), and
+// writes one trace line per frame. In a window it also keeps the run in memory so that F2 can
+// save it (toggleSaving).
+#include "platform/replay/InputCapture.h"
+#include "platform/replay/Recording.h"
+#include "platform/replay/RecordingFormat.h"
+#include "platform/replay/Watch.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nl {
+
+class Engine;
+class GraphicsQuality;
+class Input;
+
+struct ReplayOptions {
+    /// Write the run's recording here (empty: no file).
+    std::string recordFile;
+    /// Replay this recording (empty: a live run).
+    std::string replayFile;
+    /// After the replay's last frame, go on with live input instead of ending.
+    bool continueLive = false;
+    /// Write one JSON line per frame here (empty: no trace).
+    std::string traceFile;
+    /// "PATH" or "PATH:Class.field" watches of the trace.
+    std::vector<std::string> watches;
+    /// Keep the run in memory so that toggleSaving() can write it (windowed runs).
+    bool keepInMemory = false;
+};
+
+class ReplaySession {
+  public:
+    explicit ReplaySession(ReplayOptions options);
+    ~ReplaySession();
+    ReplaySession(const ReplaySession&) = delete;
+    ReplaySession& operator=(const ReplaySession&) = delete;
+
+    /// Reads the recording to replay and checks the watches' syntax; false with error() set.
+    bool prepare();
+    /// The seed the engine must use: the recording's, else `live`.
+    uint64_t seed(uint64_t live) const;
+    /// The settings file the engine must use: a scratch file for a replay (the player's own
+    /// settings stay untouched), else `live`.
+    std::string settingsPath(const std::string& live);
+    /// The start scene file: the recording's (found in `contentDir` when relative), else `live`.
+    std::string startScene(const std::string& live, const std::string& contentDir) const;
+    /// Replays set the recorded settings values and graphics level; recordings note them.
+    void configure(Engine& engine, GraphicsQuality& quality, const std::string& startScene);
+    /// With the start scene current: checks it against the recording and the watches against
+    /// it, opens the output files; false with error() set.
+    bool begin();
+
+    /// Right before a frame: feeds the recorded inputs (or captures the live ones) and sets
+    /// `seconds` to the frame's time step. False when the replay has ended (without --continue).
+    bool beforeFrame(Input& input, float& seconds);
+    /// Right after a frame: stamps or checks a scene that took over, writes the trace line.
+    /// False with error() set when the replay no longer matches.
+    bool afterFrame();
+    /// Ends the files; false with error() set when one could not be written.
+    bool finish();
+
+    /// F2: the first call starts marking the run as saved; the next writes the whole run (a
+    /// replay needs it from the start) to `folder`/<date and time>.nlrec. Returns the log line.
+    std::string toggleSaving(const std::string& folder);
+    /// True while the game must see only the replayed input (no live devices).
+    bool replaying() const { return replaying_; }
+    /// True between the two presses of F2.
+    bool saving() const { return savingFrom_.has_value(); }
+    /// True while a --record file or an F2 recording is being made.
+    bool recording() const { return writer_.isOpen() || savingFrom_.has_value(); }
+    /// One line for the debug overlay ("replaying FILE: frame 120 of 600"), empty in a plain run.
+    std::string status() const;
+    /// Frames run since the start.
+    uint64_t frame() const { return frame_; }
+    const std::string& error() const { return error_; }
+
+    /// Where F2 recordings go: $XDG_DATA_HOME/nightlatch/recordings, else
+    /// $HOME/.local/share/nightlatch/recordings, else "recordings".
+    static std::string recordingsFolder();
+
+  private:
+    bool fail(const std::string& message);
+    bool capturing() const { return options_.keepInMemory || !options_.recordFile.empty(); }
+    void stampScene(const std::string& name);
+    bool checkStamp(const SceneStamp& stamp);
+    bool checkMissedStamp();
+    void writeTrace();
+
+    ReplayOptions options_;
+    std::vector<Watch> watches_;
+    Recording replay_;  // the recording being replayed
+    Recording capture_; // the run as it is recorded
+    size_t nextStamp_ = 0;
+    Engine* engine_ = nullptr;
+    GraphicsQuality* quality_ = nullptr;
+    InputCapture inputCapture_;
+    InputFeed feed_;
+    RecordingWriter writer_;
+    std::ofstream trace_;
+    std::string scratchFolder_;
+    std::string startScene_;
+    std::optional<uint64_t> savingFrom_;
+    uint64_t frame_ = 0;
+    bool replaying_ = false;
+    std::string error_;
+};
+
+} // namespace nl

@@ -1,0 +1,112 @@
+// Truncated, corrupt and foreign recordings give one clear error naming the file, and where it
+// applies the line and the frame; the reader never throws.
+#include "platform/replay/BuildId.h"
+#include "platform/replay/RecordingFormat.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace nl::test {
+namespace {
+
+Recording sample() {
+    Recording r;
+    r.build = buildId();
+    r.seed = 42;
+    r.scene = "sandbox.json";
+    r.settings = {{"Difficulty", 2}, {"Sensitivity", 0.35f}};
+    r.scenes = {{0, "sandbox.json", "00112233aabbccdd"}};
+    r.frames = {{1.f / 60, {{InputChange::Kind::Screen, 0, Vec2(1280, 720)}}},
+                {0.0213f, {{InputChange::Kind::Down, 0, Vec2(100.5f, 80.25f)},
+                           {InputChange::Kind::Key, 0, Vec2(0), Key::LeftShift, true}}},
+                {0.1f, {{InputChange::Kind::Up, -1, Vec2(3, 4)}}}};
+    return r;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(RecordingReader, WrittenRecordingReadsBackBitForBit) {
+    const Recording r = sample();
+    Recording back;
+    EXPECT_EQ(parseRecording(formatRecording(r), "a.nlrec", back), std::nullopt);
+    EXPECT_EQ(back, r);
+    const std::string path = tempPath("b.nlrec");
+    {
+        RecordingWriter writer;
+        std::string error;
+        ASSERT_TRUE(writer.open(path, r, error)) << error;
+    } // the destructor writes the closing line
+    EXPECT_EQ(readRecordingFile(path, back), std::nullopt);
+    EXPECT_EQ(back, r);
+}
+
+TEST(RecordingReader, DamagedFilesGiveClearErrors) {
+    const std::string good = formatRecording(sample());
+    const std::string last = good.substr(good.rfind('{'));
+    const size_t fourthLine = good.find('\n', good.find('\n', good.find('\n') + 1) + 1) + 1;
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "r.nlrec is empty"},
+        {"cut inside the header", good.substr(0, 20), "r.nlrec is cut off inside its first line"},
+        {"cut inside a frame", good.substr(0, good.size() - last.size() - 9),
+         "r.nlrec is cut off after frame 1: the closing line is missing"},
+        {"no closing line", good.substr(0, good.size() - last.size()),
+         "r.nlrec is cut off after frame 2: the closing line is missing"},
+        {"binary garbage", good.substr(0, fourthLine) + "\x01\xff\xfe garbage\n" +
+                               good.substr(fourthLine),
+         "r.nlrec: line 4: not a JSON object"},
+        {"another file", "{\"objects\": []}\n", "r.nlrec is not a nightlatch recording"},
+        {"newer format", replaced(good, "\"version\":1", "\"version\":2"),
+         "r.nlrec is in recording format version 2; this build reads version 1"},
+        {"no seed", replaced(good, "\"seed\":42,", ""), "r.nlrec: line 1: \"seed\" is missing"},
+        {"setting out of range", replaced(good, "\"Difficulty\":2", "\"Difficulty\":9999999999"),
+         "line 1: setting Difficulty must be a whole number"},
+        {"frames out of order", replaced(good, "\"f\":1", "\"f\":2"),
+         "r.nlrec: line 4 (frame 1): frames must be numbered"},
+        {"negative time step", replaced(good, "\"dt\":0.1", "\"dt\":-0.1"),
+         "line 5 (frame 2): \"dt\" must be 0 to 3600 seconds"},
+        {"time step not a number", replaced(good, "\"dt\":0.1", "\"dt\":\"fast\",\"x\":0.1"),
+         "line 5 (frame 2): \"dt\" must be a finite number"},
+        {"huge position", replaced(good, "100.5", "1e300"), "(frame 1): a pointer position x is out of range"},
+        {"unknown key", replaced(good, "LeftShift", "Hyper"), "(frame 1): unknown key \"Hyper\""},
+        {"pointer id out of range", replaced(good, "[\"up\",-1", "[\"up\",-9"),
+         "(frame 2): a pointer id must be a whole number from -3 to 1023"},
+        {"short change", replaced(good, ",\"LeftShift\",true]", "]"), "a \"key\" change must have 3 items"},
+        {"unknown change", replaced(good, "\"down\"", "\"wiggle\""), "unknown input change \"wiggle\""},
+        {"scene after its frame", replaced(good, "\"sceneAt\":0", "\"sceneAt\":5"),
+         "line 2: a scene must come right before the frame it names"},
+        {"changed value", replaced(good, "100.5", "100.75"),
+         "line 6: the checksum does not match: the file was changed or damaged"},
+        {"wrong count", replaced(good, "\"end\":3", "\"end\":4"), "line 6: the closing line counts 4 frames"},
+        {"text after the end", good + "{\"f\":3,\"dt\":0.1}\n", "r.nlrec has more after its closing line (line 7)"},
+        {"nested too deep to matter", good.substr(0, fourthLine) + std::string(5000, '[') + "\n",
+         "line 4: not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        Recording r;
+        const auto error = parseRecording(c.text, "r.nlrec", r);
+        ASSERT_TRUE(error.has_value()) << c.what;
+        EXPECT_NE(error->find(c.error), std::string::npos) << c.what << ": " << *error;
+        EXPECT_EQ(error->rfind("r.nlrec", 0), 0u) << c.what << ": " << *error;
+    }
+}
+
+TEST(RecordingReader, MissingFileIsAnError) {
+    Recording r;
+    const auto error = readRecordingFile("/nonexistent/x.nlrec", r);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("cannot read the recording /nonexistent/x.nlrec"), std::string::npos);
+}
+
+} // namespace
+} // namespace nl::test

@@ -1,0 +1,125 @@
+// Replays that cannot reproduce their run stop at once with a clear error: a scene changed
+// since the recording, another build's recording; and watches naming nothing are refused.
+#include "platform/replay/RecordingFormat.h"
+#include "tests/support/ReplayRun.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace nl::test {
+namespace {
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::trunc) << text;
+}
+
+const std::string kRoom = R"({"objects": [
+  {"name": "Crate", "position": [0, 1, 0], "components": [{"type": "BoxCollider"}]},
+  {"name": "Lamp", "children": [{"name": "Bulb"}]}
+]})";
+
+TEST(ReplayMismatch, ChangedSceneFileIsAClearError) {
+    const std::string scene = tempPath("room.json");
+    const std::string recording = tempPath("room.nlrec");
+    writeFile(scene, kRoom);
+    ReplayOptions record;
+    record.recordFile = recording;
+    ASSERT_EQ(runSession(record, scene, 20).error, "");
+    ReplayOptions replay;
+    replay.replayFile = recording;
+
+    // Laid out differently but the same scene: it still replays.
+    std::string relaid = kRoom;
+    relaid.replace(relaid.find("[0, 1, 0]"), 9, "[0,1,0]");
+    writeFile(scene, relaid);
+    EXPECT_EQ(runSession(replay, scene, 100).error, "");
+
+    std::string moved = kRoom;
+    moved.replace(moved.find("[0, 1, 0]"), 9, "[0, 1.5, 0]");
+    writeFile(scene, moved);
+    const SessionRun changed = runSession(replay, scene, 100);
+    EXPECT_EQ(changed.frames, 0);
+    EXPECT_EQ(changed.error, recording + ": frame 0: the scene " + scene +
+                                 " no longer matches the recording (it was changed since)");
+}
+
+TEST(ReplayMismatch, ASceneThatNoLongerTakesOverNamesItsFrame) {
+    const std::string room = tempPath("room.json");
+    const std::string hall = tempPath("hall.json");
+    writeFile(room, kRoom);
+    writeFile(hall, R"({"objects": [{"name": "Hall"}]})");
+    ReplayOptions record;
+    record.recordFile = tempPath("walk.nlrec");
+    // Loaded by the script rather than by an input, so the replay does not load it.
+    auto leave = [&](int frame, Scene& scene, Input&, float&) {
+        if (frame == 0)
+            scene.engine().scenes().add({"hall", hall});
+        if (frame == 10)
+            scene.engine().loadScene("hall");
+    };
+    ASSERT_EQ(runSession(record, room, 20, leave).error, "");
+    Recording r;
+    ASSERT_EQ(readRecordingFile(record.recordFile, r), std::nullopt);
+    ASSERT_EQ(r.scenes.size(), 2u);
+    EXPECT_EQ(r.scenes[1].frame, 11u);
+    EXPECT_EQ(r.scenes[1].scene, "hall");
+
+    ReplayOptions replay;
+    replay.replayFile = record.recordFile;
+    const SessionRun again = runSession(replay, room, 100);
+    EXPECT_EQ(again.frames, 10);
+    EXPECT_EQ(again.error, record.recordFile +
+                               ": frame 11: the scene hall took over here in the recording, but not now");
+}
+
+TEST(ReplayMismatch, AnotherBuildsRecordingIsRefused) {
+    Recording r;
+    r.build = "0123abcd Release GNU-99";
+    r.scene = "sandbox.json";
+    const std::string path = tempPath("other.nlrec");
+    writeFile(path, formatRecording(r));
+    ReplayOptions options;
+    options.replayFile = path;
+    ReplaySession session(options);
+    EXPECT_FALSE(session.prepare());
+    EXPECT_NE(session.error().find(path + " was recorded by build \"0123abcd Release GNU-99\"; "
+                                          "this is build"),
+              std::string::npos)
+        << session.error();
+}
+
+TEST(ReplayMismatch, WatchOfSomethingMissingListsWhatIsThere) {
+    const std::string scene = tempPath("room.json");
+    writeFile(scene, kRoom);
+    struct Case {
+        const char* watch;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"Crate:BoxCollider.sizee",
+         "--watch Crate:BoxCollider.sizee: BoxCollider on 'Crate' has no field sizee; its fields "
+         "are "},
+        {"Crate:Door.doorOpen",
+         "--watch Crate:Door.doorOpen: 'Crate' has no component Door; its components are "
+         "BoxCollider"},
+        {"Lamp/Bulp", "--watch Lamp/Bulp: no object 'Lamp/Bulp' in the scene room; 'Lamp' has "
+                      "the children Bulb"},
+        {"Crat", "--watch Crat: no object 'Crat' in the scene room; its roots are Crate, Lamp"},
+        {"Crate:BoxCollider", "--watch \"Crate:BoxCollider\" must be PATH or PATH:Class.field"},
+    };
+    for (const Case& c : cases) {
+        ReplayOptions options;
+        options.watches = {c.watch};
+        const SessionRun run = runSession(options, scene, 5);
+        EXPECT_EQ(run.error.rfind(c.error, 0), 0u) << c.watch << ": " << run.error;
+    }
+    ReplayOptions fields;
+    fields.watches = {"Crate:BoxCollider.nothing"};
+    const std::string listed = runSession(fields, scene, 5).error;
+    EXPECT_NE(listed.find("isTrigger"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("size"), std::string::npos) << listed;
+}
+
+} // namespace
+} // namespace nl::test

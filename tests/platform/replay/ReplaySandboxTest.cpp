@@ -1,0 +1,109 @@
+// The sandbox played with scripted touches and keys, recorded, then replayed in a new engine:
+// the replay's trace must equal the live run's line for line, positions bit for bit.
+#include "platform/replay/RecordingFormat.h"
+#include "tests/support/ReplayRun.h"
+
+#include <gtest/gtest.h>
+
+namespace nl::test {
+namespace {
+
+const std::string kSandbox = NL_SOURCE_DIR "/content/sandbox.json";
+const std::vector<std::string> kWatches = {
+    "Player", "Player:CharacterControl.RunAxis", "Player:CharacterControl.LookAxis",
+    "Canvas/Joystick:JoyStick.InputDirection", "Canvas/TouchScreen:FixedTouchField.TouchDist"};
+
+// Walks forward and to the right on the stick, looks right on the look area, holds Shift.
+void playSandbox(int frame, Scene& scene, Input& input, float&) {
+    if (frame == 5)
+        input.pointerDown(0, screenCentre(scene, "Canvas/Joystick"));
+    else if (frame > 5 && frame < 100)
+        input.pointerMove(0, screenCentre(scene, "Canvas/Joystick") +
+                                 Vec2(std::min(frame - 5, 20), std::min(frame - 5, 60)) * 1.5f);
+    else if (frame == 100)
+        input.pointerUp(0, screenCentre(scene, "Canvas/Joystick"));
+    const Vec2 look = screenCentre(scene, "Canvas/TouchScreen") + Vec2(250, 0);
+    if (frame == 20)
+        input.pointerDown(1, look);
+    else if (frame > 20 && frame < 80)
+        input.pointerMove(1, look + Vec2(3.3f * static_cast<float>(frame - 20), 0.7f));
+    else if (frame == 80)
+        input.pointerUp(1, look + Vec2(200, 0));
+    if (frame == 40 || frame == 70)
+        input.setKey(Key::LeftShift, frame == 40);
+    if (frame == 50)
+        input.setMousePosition(Vec2(321.5f, 123.25f));
+}
+
+// Uneven frames, among them hitches longer than the game counts.
+void unevenFrames(int frame, Scene& scene, Input& input, float& dt) {
+    playSandbox(frame, scene, input, dt);
+    dt = frame % 45 == 44 ? 0.25f : (0.5f + static_cast<float>(frame * 37 % 100) / 100.f) / 60.f;
+}
+
+TEST(ReplaySandbox, ReplayGivesTheSameTraceLineForLine) {
+    for (const Script& script : {Script(playSandbox), Script(unevenFrames)}) {
+        const std::string recording = tempPath("run.nlrec");
+        ReplayOptions live;
+        live.recordFile = recording;
+        live.watches = kWatches;
+        const SessionRun first = runSession(live, kSandbox, 150, script);
+        ASSERT_EQ(first.error, "");
+        ASSERT_EQ(first.trace.size(), 150u);
+        // The script did move and turn the player: the trace shows the inputs took effect.
+        EXPECT_NE(first.trace.front().substr(first.trace.front().find("values")),
+                  first.trace.back().substr(first.trace.back().find("values")));
+
+        ReplayOptions again;
+        again.replayFile = recording;
+        again.watches = kWatches;
+        const SessionRun replay = runSession(again, kSandbox, 1000);
+        ASSERT_EQ(replay.error, "");
+        EXPECT_EQ(replay.frames, 150) << "the replay ends with the recording";
+        ASSERT_EQ(replay.trace.size(), first.trace.size());
+        for (size_t i = 0; i < first.trace.size(); ++i)
+            ASSERT_EQ(replay.trace[i], first.trace[i]) << "frame " << i;
+    }
+}
+
+TEST(ReplaySandbox, RecordingHoldsTheFrameTimesAndInputs) {
+    const std::string path = tempPath("run.nlrec");
+    ReplayOptions live;
+    live.recordFile = path;
+    runSession(live, kSandbox, 60, unevenFrames, 99);
+    Recording r;
+    ASSERT_EQ(readRecordingFile(path, r), std::nullopt);
+    EXPECT_EQ(r.seed, 99u);
+    EXPECT_EQ(std::filesystem::path(r.scene).filename(), "sandbox.json");
+    ASSERT_EQ(r.frames.size(), 60u);
+    ASSERT_EQ(r.scenes.size(), 1u);
+    EXPECT_EQ(r.frames[44].dt, 0.25f);
+    EXPECT_EQ(r.frames[3].dt, (0.5f + static_cast<float>(3 * 37 % 100) / 100.f) / 60.f);
+    ASSERT_FALSE(r.frames[5].inputs.empty());
+    EXPECT_EQ(r.frames[5].inputs[0].kind, InputChange::Kind::Down);
+    EXPECT_EQ(r.frames[5].inputs[0].pointerId, 0);
+    const InputChange shift{InputChange::Kind::Key, 0, Vec2(0), Key::LeftShift, true};
+    EXPECT_NE(std::find(r.frames[40].inputs.begin(), r.frames[40].inputs.end(), shift),
+              r.frames[40].inputs.end());
+}
+
+TEST(ReplaySandbox, ContinueGoesOnLiveAfterTheLastFrame) {
+    const std::string path = tempPath("run.nlrec");
+    ReplayOptions live;
+    live.recordFile = path;
+    runSession(live, kSandbox, 30, playSandbox); // ends with the stick held down
+    ReplayOptions again;
+    again.replayFile = path;
+    again.continueLive = true;
+    again.watches = {"Canvas/Joystick:JoyStick.Idle"};
+    const SessionRun replay = runSession(again, kSandbox, 60);
+    EXPECT_EQ(replay.error, "");
+    EXPECT_EQ(replay.frames, 60);
+    ASSERT_EQ(replay.trace.size(), 60u);
+    // The replayed finger is lifted when live input takes over.
+    EXPECT_NE(replay.trace[29].find("false"), std::string::npos) << replay.trace[29];
+    EXPECT_NE(replay.trace[59].find("true"), std::string::npos) << replay.trace[59];
+}
+
+} // namespace
+} // namespace nl::test
