@@ -84,6 +84,10 @@ TEST_F(MenuWindowTest, FromTheMenuThroughTheSetupScreenAndTheIntroIntoTheHouse) 
     engine->frame(0);
     ASSERT_TRUE(has("Menu"));
     keep(frames(20), "menu-title.png");
+    click("Canvas/Credits");
+    keep(frames(5), "menu-credits.png");
+    click("Canvas/CreditMenu/BackButton");
+    EXPECT_TRUE(engine->scene()->findPath("Canvas/Playbtn")->activeInHierarchy());
 
     click("Canvas/Playbtn");
     EXPECT_TRUE(engine->scene()->findPath("Setup/Toggles")->activeInHierarchy());
