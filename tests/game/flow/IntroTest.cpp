@@ -29,6 +29,8 @@ class IntroTest : public test::MenuScene, public ::testing::Test {
 
 TEST_F(IntroTest, StartingSetsVerticalSyncAndTheAttackPlaysAt34Seconds) {
     EXPECT_EQ(services.quality.vSyncCount(), 1);
+    runTo(2.2);
+    EXPECT_TRUE(get<SoundSource>("IntroNOS/Step").isPlaying()) << "its steps come up the corridor";
     runTo(34.1);
     EXPECT_FALSE(get<ClipPlayer>("IntroNOS").isPlaying("NOS_Attack"));
     EXPECT_FALSE(shown("IntroNOS/Scream"));
