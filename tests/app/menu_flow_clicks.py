@@ -46,6 +46,22 @@ def x_clicker():
         x11.XFlush(display)
         time.sleep(0.3)
 
+    # The pointer goes back where it was, so no window test after this one finds it elsewhere.
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+    root_ret, child = ctypes.c_ulong(), ctypes.c_ulong()
+    x, y, wx, wy, mask = (ctypes.c_int() for _ in range(5))
+    x11.XQueryPointer(display, x11.XDefaultRootWindow(display), ctypes.byref(root_ret),
+                      ctypes.byref(child), ctypes.byref(x), ctypes.byref(y), ctypes.byref(wx),
+                      ctypes.byref(wy), ctypes.byref(mask))
+    home = (x.value, y.value)
+
+    def restore():
+        xtst.XTestFakeMotionEvent(display, -1, home[0], home[1], 0)
+        x11.XFlush(display)
+
+    click.restore = restore
     return click
 
 
@@ -106,6 +122,7 @@ def main():
         ok = ok and click_and_wait(click, (1166, 665), recording, 5)      # SKIP
         ok = ok and wait_for("the house", lambda: "house" in scenes(recording), 180)
     finally:
+        click.restore()
         game.send_signal(signal.SIGTERM)
         try:
             game.wait(60)
