@@ -25,7 +25,7 @@ class CutsceneManagerTest : public test::MenuScene, public ::testing::Test {
     }
     bool handEnabled() { return get<handObjectMoves>("Hand").enabled(); }
     void expectPlaying(bool cutscene) {
-        EXPECT_EQ(shown("Cutscene/SkipCanvas/SkipButton"), cutscene);
+        EXPECT_EQ(shown("CutsceneCanvas/SkipButton"), cutscene);
         EXPECT_EQ(shown("Cutscene/Camera"), cutscene);
         for (const char* p : {"Player", "Canvas", "Canvas/SettingsButton", "Canvas/CrouchStandController",
                               "Canvas/DropButtons", "Enemies"})
@@ -41,7 +41,7 @@ TEST_F(CutsceneManagerTest, RunsTenSecondsAfterAOneSecondLeadIn) {
     EXPECT_FALSE(shown("Enemies"));
     EXPECT_FALSE(handEnabled());
     runTo(0.95);
-    EXPECT_FALSE(shown("Cutscene/SkipCanvas/SkipButton")) << "no skipping before the camera is on";
+    EXPECT_FALSE(shown("CutsceneCanvas/SkipButton")) << "no skipping before the camera is on";
     EXPECT_TRUE(shown("Player"));
     runTo(1.05);
     expectPlaying(true);
@@ -54,7 +54,7 @@ TEST_F(CutsceneManagerTest, RunsTenSecondsAfterAOneSecondLeadIn) {
 TEST_F(CutsceneManagerTest, SkippingGivesControlBackAtOnceAndTheLateEndChangesNothing) {
     startCutscene();
     runTo(5);
-    click("Cutscene/SkipCanvas/SkipButton");
+    click("CutsceneCanvas/SkipButton");
     expectPlaying(false);
     runTo(11.05);
     expectPlaying(false);
