@@ -12,7 +12,7 @@ namespace nl {
 namespace {
 
 constexpr float kMaxDragPixels = 60;
-constexpr float kAimedDegrees = 1.5f;
+constexpr float kAimedDegrees = 0.6f; // a key lying flat is a few centimetres wide
 
 float elevation(Vec3 direction) {
     return glm::degrees(std::asin(std::clamp(glm::normalize(direction).y, -1.f, 1.f)));
@@ -29,7 +29,7 @@ bool aimAt(const WalkerView& view, Fingers& fingers, const SceneObject& eye, Vec
         return true;
     }
     const auto drag = [&](float degrees) {
-        return std::abs(degrees) < 0.3f ? 0.f
+        return std::abs(degrees) < 0.1f ? 0.f
                                         : std::clamp(degrees / view.lookSpeed, -kMaxDragPixels, kMaxDragPixels);
     };
     fingers.stick(*view.stick, Vec2(0));

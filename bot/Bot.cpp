@@ -192,7 +192,7 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         const auto stand = physics ? standPoint(*v.nav, *physics, v.player->position(), *target, kOutOfReach)
                                    : std::nullopt;
         if (stand)
-            walker_.walkTo(*stand, 0.25f);
+            walker_.walkTo(*stand, 0.45f); // the body is wider than the floor plan's clearance
         else
             walker_.walkTo(target->position(), kReach);
         phase_ = Phase::Approach;

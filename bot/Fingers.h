@@ -25,13 +25,18 @@ class Fingers {
     void release();
 
   private:
-    // The look area reads the touch list by the finger's id, so the look finger is the first one.
-    static constexpr int kLookFinger = 0, kStickFinger = 1, kTapFinger = 2;
-    void liftStick();
-    void liftTap();
+    struct Finger {
+        std::optional<Vec2> at; // where it touches, while down
+        int id = -1;
+    };
+    void press(Finger& f, Vec2 at);
+    void move(Finger& f, Vec2 at);
+    void lift(Finger& f);
+    void liftStick() { lift(stick_); }
+    void liftTap() { lift(tap_); }
 
     Input& input_;
-    std::optional<Vec2> stickAt_, lookAt_, tapAt_;
+    Finger stick_, look_, tap_;
 };
 
 } // namespace nl
