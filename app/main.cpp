@@ -9,6 +9,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/ScenePaths.h"
 #include "platform/frontend/Frontend.h"
+#include "platform/replay/HeadlessLoop.h"
 #include "platform/replay/ReplaySession.h"
 #include "platform/setup/Services.h"
 
@@ -117,6 +118,9 @@ int main(int argc, char** argv) {
         return writeMap(engine, cl->mapFile);
     if (!session.begin())
         return endSession(session, 1);
-    return endSession(session, cl->headless ? runHeadless(engine, session, cl->frames)
-                                            : runWindowed(engine, services, *cl, session));
+    if (cl->headless) {
+        runHeadless(engine, session, cl->frames);
+        return endSession(session, 0);
+    }
+    return endSession(session, runWindowed(engine, services, *cl, session));
 }

@@ -157,6 +157,8 @@ bool ReplaySession::beforeFrame(Input& input, float& seconds) {
             return false;
         }
     }
+    if (!replaying_ && options_.inputScript && !options_.inputScript(frame_, input, seconds))
+        return false;
     if (capturing()) {
         RecordedFrame f{seconds, inputCapture_.capture(input)};
         writer_.frame(f);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace nl::test {
 namespace {
 
@@ -41,13 +43,31 @@ void unevenFrames(int frame, Scene& scene, Input& input, float& dt) {
     dt = frame % 45 == 44 ? 0.25f : (0.5f + static_cast<float>(frame * 37 % 100) / 100.f) / 60.f;
 }
 
+// A walk round the room on uneven frames: the stick pushed forward, the view turned now and then.
+void roam(int frame, Scene& scene, Input& input, float& dt) {
+    const Vec2 stick = screenCentre(scene, "Canvas/Joystick");
+    if (frame == 3)
+        input.pointerDown(0, stick);
+    else if (frame > 3)
+        input.pointerMove(0, stick + Vec2(frame % 120 < 60 ? 10.f : -25.f, 60.f));
+    const Vec2 look = screenCentre(scene, "Canvas/TouchScreen") + Vec2(200, 0);
+    const int turn = frame % 90;
+    if (turn == 10)
+        input.pointerDown(1, look);
+    else if (turn > 10 && turn < 40)
+        input.pointerMove(1, look + Vec2(6.f * static_cast<float>(turn - 10), 0));
+    else if (turn == 40)
+        input.pointerUp(1, look + Vec2(180, 0));
+    dt = (0.7f + static_cast<float>(frame * 53 % 60) / 100.f) / 60.f;
+}
+
 TEST(ReplaySandbox, ReplayGivesTheSameTraceLineForLine) {
     for (const Script& script : {Script(playSandbox), Script(unevenFrames)}) {
         const std::string recording = tempPath("run.nlrec");
         ReplayOptions live;
         live.recordFile = recording;
         live.watches = kWatches;
-        const SessionRun first = runSession(live, kSandbox, 150, script);
+        const SessionRun first = runSession(live, kSandbox, 150, script, 7, true);
         ASSERT_EQ(first.error, "");
         ASSERT_EQ(first.trace.size(), 150u);
         // The script did move and turn the player: the trace shows the inputs took effect.
@@ -57,12 +77,16 @@ TEST(ReplaySandbox, ReplayGivesTheSameTraceLineForLine) {
         ReplayOptions again;
         again.replayFile = recording;
         again.watches = kWatches;
-        const SessionRun replay = runSession(again, kSandbox, 1000);
+        const SessionRun replay = runSession(again, kSandbox, 1000, {}, 7, true);
         ASSERT_EQ(replay.error, "");
         EXPECT_EQ(replay.frames, 150) << "the replay ends with the recording";
         ASSERT_EQ(replay.trace.size(), first.trace.size());
         for (size_t i = 0; i < first.trace.size(); ++i)
             ASSERT_EQ(replay.trace[i], first.trace[i]) << "frame " << i;
+        // Not only the watched values: every placement in the scene, frame by frame.
+        ASSERT_EQ(replay.states.size(), first.states.size());
+        for (size_t i = 0; i < first.states.size(); ++i)
+            ASSERT_EQ(replay.states[i], first.states[i]) << "the scene differs from frame " << i;
     }
 }
 
@@ -103,6 +127,33 @@ TEST(ReplaySandbox, ContinueGoesOnLiveAfterTheLastFrame) {
     // The replayed finger is lifted when live input takes over.
     EXPECT_NE(replay.trace[29].find("false"), std::string::npos) << replay.trace[29];
     EXPECT_NE(replay.trace[59].find("true"), std::string::npos) << replay.trace[59];
+}
+
+// Another process lays its memory out anew: what decides the game must not follow the values
+// of pointers or the order of containers keyed by them. The executable replays what the
+// scripted run recorded here, and its trace must match line for line.
+TEST(ReplaySandbox, TheExecutableReplaysARunInAnotherProcessLineForLine) {
+    std::vector<std::string> watches = kWatches;
+    for (const char* moving : {"Wispeth", "Vase", "Furniture/Ball", "Player/Head/Eyes/Camera"})
+        watches.emplace_back(moving);
+    const std::string recording = tempPath("run.nlrec");
+    ReplayOptions live;
+    live.recordFile = recording;
+    live.watches = watches;
+    const SessionRun first = runSession(live, kSandbox, 400, roam);
+    ASSERT_EQ(first.error, "");
+    ASSERT_EQ(first.trace.size(), 400u);
+
+    const std::string trace = tempPath("replayed.jsonl");
+    std::string command = std::string("'") + NL_NIGHTLATCH + "' --headless --replay '" + recording +
+                          "' --trace '" + trace + "'";
+    for (const std::string& w : watches)
+        command += " --watch '" + w + "'";
+    ASSERT_EQ(std::system((command + " > /dev/null 2>&1").c_str()), 0) << command;
+    const std::vector<std::string> replayed = readLines(trace);
+    ASSERT_EQ(replayed.size(), first.trace.size());
+    for (size_t i = 0; i < replayed.size(); ++i)
+        ASSERT_EQ(replayed[i], first.trace[i]) << "frame " << i;
 }
 
 } // namespace
