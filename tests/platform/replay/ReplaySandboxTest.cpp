@@ -111,6 +111,33 @@ TEST(ReplaySandbox, RecordingHoldsTheFrameTimesAndInputs) {
               r.frames[40].inputs.end());
 }
 
+TEST(ReplaySandbox, AnInputScriptEndsTheHeadlessRunBeforeTheFrameItRefuses) {
+    const std::string path = tempPath("run.nlrec");
+    ReplayOptions options;
+    options.recordFile = path;
+    std::vector<uint64_t> asked;
+    options.inputScript = [&asked](uint64_t frame, Input&, float& dt) {
+        asked.push_back(frame);
+        dt = 0.05f;
+        return frame < 12;
+    };
+    ReplaySession session(options);
+    ASSERT_TRUE(session.prepare());
+    GameFixture game;
+    session.configure(game.engine, game.services.quality, kSandbox);
+    ASSERT_TRUE(game.engine.loadSceneFile(kSandbox));
+    ASSERT_TRUE(session.begin());
+    EXPECT_EQ(runHeadless(game.engine, session, 100), 12);
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(asked.size(), 13u);
+    EXPECT_EQ(asked.back(), 12u);
+    EXPECT_DOUBLE_EQ(game.engine.scene()->time().unscaledTime, 12 * double{0.05f});
+    Recording r;
+    ASSERT_EQ(readRecordingFile(path, r), std::nullopt);
+    ASSERT_EQ(r.frames.size(), 12u);
+    EXPECT_EQ(r.frames[11].dt, 0.05f);
+}
+
 TEST(ReplaySandbox, ContinueGoesOnLiveAfterTheLastFrame) {
     const std::string path = tempPath("run.nlrec");
     ReplayOptions live;
