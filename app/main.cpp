@@ -91,8 +91,13 @@ int main(int argc, char** argv) {
         std::cerr << "nightlatch: " << session.error() << '\n';
         return 1;
     }
+    const auto settings = session.settingsPath(SettingsStore::resolvePath(cl->settingsFile));
+    if (!settings) {
+        std::cerr << "nightlatch: " << session.error() << '\n';
+        return 1;
+    }
     EngineConfig config;
-    config.settingsPath = session.settingsPath(SettingsStore::resolvePath(cl->settingsFile));
+    config.settingsPath = *settings;
     config.logPath = cl->logFile;
     config.contentDir = NL_CONTENT_DIR;
     config.allowedUrls = menuLinks();

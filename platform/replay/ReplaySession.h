@@ -59,8 +59,9 @@ class ReplaySession {
     /// The seed the engine must use: the recording's, else `live`.
     uint64_t seed(uint64_t live) const;
     /// The settings file the engine must use: a scratch file for a replay (the player's own
-    /// settings stay untouched), else `live`.
-    std::string settingsPath(const std::string& live);
+    /// settings stay untouched), else `live`. Nothing, with error() set, when a replay finds no
+    /// folder for its scratch file.
+    std::optional<std::string> settingsPath(const std::string& live);
     /// The start scene file: the recording's (found in `contentDir` when relative), else `live`.
     std::string startScene(const std::string& live, const std::string& contentDir) const;
     /// Replays set the recorded settings values and graphics level; recordings note them.
