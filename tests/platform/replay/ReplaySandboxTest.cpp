@@ -1,11 +1,10 @@
 // The sandbox played with scripted touches and keys, recorded, then replayed in a new engine:
 // the replay's trace must equal the live run's line for line, positions bit for bit.
 #include "platform/replay/RecordingFormat.h"
+#include "tests/platform/replay/OtherProcess.h"
 #include "tests/support/ReplayRun.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace nl::test {
 namespace {
@@ -156,9 +155,7 @@ TEST(ReplaySandbox, ContinueGoesOnLiveAfterTheLastFrame) {
     EXPECT_NE(replay.trace[59].find("true"), std::string::npos) << replay.trace[59];
 }
 
-// Another process lays its memory out anew: what decides the game must not follow the values
-// of pointers or the order of containers keyed by them. The executable replays what the
-// scripted run recorded here, and its trace must match line for line.
+// The executable replays what the scripted run recorded here, in another process.
 TEST(ReplaySandbox, TheExecutableReplaysARunInAnotherProcessLineForLine) {
     std::vector<std::string> watches = kWatches;
     for (const char* moving : {"Wispeth", "Vase", "Furniture/Ball", "Player/Head/Eyes/Camera"})
@@ -171,13 +168,7 @@ TEST(ReplaySandbox, TheExecutableReplaysARunInAnotherProcessLineForLine) {
     ASSERT_EQ(first.error, "");
     ASSERT_EQ(first.trace.size(), 400u);
 
-    const std::string trace = tempPath("replayed.jsonl");
-    std::string command = std::string("'") + NL_NIGHTLATCH + "' --headless --replay '" + recording +
-                          "' --trace '" + trace + "'";
-    for (const std::string& w : watches)
-        command += " --watch '" + w + "'";
-    ASSERT_EQ(std::system((command + " > /dev/null 2>&1").c_str()), 0) << command;
-    const std::vector<std::string> replayed = readLines(trace);
+    const std::vector<std::string> replayed = replayInAnotherProcess(recording, watches);
     ASSERT_EQ(replayed.size(), first.trace.size());
     for (size_t i = 0; i < replayed.size(); ++i)
         ASSERT_EQ(replayed[i], first.trace[i]) << "frame " << i;
