@@ -145,6 +145,7 @@ TEST(ReplaySandbox, ContinueGoesOnLiveAfterTheLastFrame) {
     ReplayOptions again;
     again.replayFile = path;
     again.continueLive = true;
+    again.recordFile = tempPath("longer.nlrec"); // the replay and what followed it
     again.watches = {"Canvas/Joystick:JoyStick.Idle"};
     const SessionRun replay = runSession(again, kSandbox, 60);
     EXPECT_EQ(replay.error, "");
@@ -153,6 +154,16 @@ TEST(ReplaySandbox, ContinueGoesOnLiveAfterTheLastFrame) {
     // The replayed finger is lifted when live input takes over.
     EXPECT_NE(replay.trace[29].find("false"), std::string::npos) << replay.trace[29];
     EXPECT_NE(replay.trace[59].find("true"), std::string::npos) << replay.trace[59];
+
+    Recording first, longer;
+    ASSERT_EQ(readRecordingFile(path, first), std::nullopt);
+    ASSERT_EQ(readRecordingFile(again.recordFile, longer), std::nullopt);
+    ASSERT_EQ(longer.frames.size(), 60u);
+    EXPECT_TRUE(std::equal(first.frames.begin(), first.frames.end(), longer.frames.begin()));
+    ReplayOptions whole;
+    whole.replayFile = again.recordFile;
+    whole.watches = again.watches;
+    EXPECT_EQ(runSession(whole, kSandbox, 100).trace, replay.trace);
 }
 
 // The executable replays what the scripted run recorded here, in another process.
