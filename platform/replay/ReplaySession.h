@@ -70,6 +70,9 @@ class ReplaySession {
     /// it, opens the output files; false with error() set.
     bool begin();
 
+    /// Replaces the input script of the live frames (ReplayOptions::inputScript), for a script
+    /// that needs the loaded scene; takes effect from the next frame.
+    void setInputScript(InputScript script) { options_.inputScript = std::move(script); }
     /// Right before a frame: feeds the recorded inputs (or runs the input script and captures the
     /// live inputs) and sets `seconds` to the frame's time step. False when the replay has ended
     /// (without --continue) or the script ends the run.

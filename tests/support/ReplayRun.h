@@ -64,17 +64,15 @@ inline SessionRun runSession(ReplayOptions options, const std::string& scenePath
     SessionRun out;
     if (options.traceFile.empty())
         options.traceFile = tempPath("trace.jsonl");
-    Engine* engine = nullptr; // the script runs only inside the frames, once it is set
-    if (script)
-        options.inputScript = [&engine, script](uint64_t frame, Input& input, float& dt) {
-            script(static_cast<int>(frame), *engine->scene(), input, dt);
-            return true;
-        };
     ReplaySession session(options);
     if (!session.prepare())
         return {{}, {}, session.error(), 0};
     GameFixture game(session.seed(seed));
-    engine = &game.engine;
+    if (script)
+        session.setInputScript([&game, script](uint64_t frame, Input& input, float& dt) {
+            script(static_cast<int>(frame), *game.engine.scene(), input, dt);
+            return true;
+        });
     const std::string start = session.startScene(scenePath, NL_SOURCE_DIR "/content");
     session.configure(game.engine, game.services.quality, start);
     if (!game.engine.loadSceneFile(start))

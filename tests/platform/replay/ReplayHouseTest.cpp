@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace nl::test {
 namespace {
 
@@ -19,20 +17,19 @@ TEST(ReplayHouse, TheBotsRunThroughTheHouseReplaysInAnotherProcessLineForLine) {
     live.recordFile = tempPath("house.nlrec");
     live.traceFile = tempPath("house.jsonl");
     live.watches = watches;
-    std::optional<Bot> bot; // plays once the house is loaded
-    live.inputScript = [&bot](uint64_t, Input&, float&) { return bot->update(); };
     ReplaySession session(live);
     ASSERT_TRUE(session.prepare());
     GameFixture game(5);
     session.configure(game.engine, game.services.quality, house);
     ASSERT_TRUE(game.engine.loadSceneFile(house));
     ASSERT_TRUE(session.begin());
-    bot.emplace(game.engine);
-    bot->add(Bot::walk("to the kitchen table", {15, 0, 13}));
-    bot->add(Bot::walk("to the garage", {33, 0, 17}));
+    Bot bot(game.engine); // plays the loaded house
+    bot.add(Bot::walk("to the kitchen table", {15, 0, 13}));
+    bot.add(Bot::walk("to the garage", {33, 0, 17}));
+    session.setInputScript([&bot](uint64_t, Input&, float&) { return bot.update(); });
     const int64_t frames = runHeadless(game.engine, session, 60 * 90);
     ASSERT_TRUE(session.finish()) << session.error();
-    EXPECT_GT(frames, 600) << bot->failure();
+    EXPECT_GT(frames, 600) << bot.failure();
     const std::vector<std::string> first = readLines(live.traceFile);
     ASSERT_EQ(first.size(), static_cast<size_t>(frames));
     EXPECT_NE(first.front().substr(first.front().find("values")),
