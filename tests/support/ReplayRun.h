@@ -1,11 +1,12 @@
 #pragma once
 // Runs a scene headless through a ReplaySession, as the app does, with scripted input in live
-// runs; returns the trace it wrote, line by line.
+// runs; returns the trace it wrote, line by line, and on request a digest of every placement
+// after each frame.
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
 #include "platform/replay/HeadlessLoop.h"
-#include "platform/replay/ReplaySession.h"
 #include "platform/replay/RecordingFormat.h"
+#include "platform/replay/ReplaySession.h"
 #include "platform/ui/UiRect.h"
 #include "tests/support/GameFixture.h"
 

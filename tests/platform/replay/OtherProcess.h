@@ -4,6 +4,8 @@
 // or the order of containers keyed by them.
 #include "tests/support/ReplayRun.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
