@@ -64,9 +64,9 @@ bool ReplaySession::fail(const std::string& message) {
 }
 
 bool ReplaySession::prepare() {
-    for (const std::string& spec : options_.watches) {
+    for (const std::string& text : options_.watches) {
         std::string error;
-        auto watch = Watch::parse(spec, error);
+        auto watch = Watch::parse(text, error);
         if (!watch)
             return fail(error);
         watches_.push_back(*watch);
@@ -228,7 +228,7 @@ void ReplaySession::writeTrace() {
     std::string line = "{\"frame\":" + std::to_string(frame_ - 1) +
                        ",\"time\":" + nlohmann::json(scene->time().time).dump() + ",\"values\":{";
     for (size_t i = 0; i < watches_.size(); ++i)
-        line += (i ? "," : "") + nlohmann::json(watches_[i].spec()).dump() + ":" +
+        line += (i ? "," : "") + nlohmann::json(watches_[i].text()).dump() + ":" +
                 watches_[i].value(*scene);
     trace_ << line << "}}\n";
 }
