@@ -21,13 +21,19 @@ const std::string kRoom = R"({"objects": [
   {"name": "Lamp", "children": [{"name": "Bulb"}]}
 ]})";
 
-TEST(ReplayMismatch, ChangedSceneFileIsAClearError) {
-    const std::string scene = tempPath("room.json");
+// Writes kRoom to `scene` and records `frames` frames of it; returns the recording's path.
+std::string recordRoom(const std::string& scene, int frames) {
     const std::string recording = tempPath("room.nlrec");
     writeFile(scene, kRoom);
     ReplayOptions record;
     record.recordFile = recording;
-    ASSERT_EQ(runSession(record, scene, 20).error, "");
+    EXPECT_EQ(runSession(record, scene, frames).error, "");
+    return recording;
+}
+
+TEST(ReplayMismatch, ChangedSceneFileIsAClearError) {
+    const std::string scene = tempPath("room.json");
+    const std::string recording = recordRoom(scene, 20);
     ReplayOptions replay;
     replay.replayFile = recording;
 
@@ -126,12 +132,7 @@ TEST(ReplayMismatch, WatchOfSomethingMissingListsWhatIsThere) {
 // A replay writes the recorded settings into a scratch file: with no temporary folder it stops,
 // and never falls back on the player's own settings.
 TEST(ReplayMismatch, NoTemporaryFolderForTheReplaysSettingsIsAClearError) {
-    const std::string scene = tempPath("room.json");
-    const std::string recording = tempPath("room.nlrec");
-    writeFile(scene, kRoom);
-    ReplayOptions record;
-    record.recordFile = recording;
-    ASSERT_EQ(runSession(record, scene, 3).error, "");
+    const std::string recording = recordRoom(tempPath("room.json"), 3);
     const char* old = std::getenv("TMPDIR");
     const std::string kept = old ? old : "";
     ::setenv("TMPDIR", tempPath("no-such-folder").c_str(), 1);
