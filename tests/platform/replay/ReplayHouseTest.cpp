@@ -1,5 +1,5 @@
 // The house played by the bot through the input script: its recording replays in another
-// process line for line, doors, the ghost and all.
+// process line for line, doors, patrols, the ghost and all.
 #include "bot/Bot.h"
 #include "platform/core/Scene.h"
 #include "tests/platform/replay/OtherProcess.h"
@@ -12,7 +12,9 @@ namespace {
 
 TEST(ReplayHouse, TheBotsRunThroughTheHouseReplaysInAnotherProcessLineForLine) {
     const std::string house = NL_SOURCE_DIR "/content/house.json";
-    const std::vector<std::string> watches = {"Player", "Player/Head/Eyes/Camera", "Wispeth"};
+    const std::vector<std::string> watches = {"Player",          "Player/Head/Eyes/Camera",
+                                              "Wispeth",         "Enemies/Muldra",
+                                              "Enemies/Grandpa", "Days:DaysManager.DaysCounter"};
     ReplayOptions live;
     live.recordFile = tempPath("house.nlrec");
     live.traceFile = tempPath("house.jsonl");
