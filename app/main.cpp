@@ -10,6 +10,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/ScenePaths.h"
 #include "platform/frontend/Frontend.h"
+#include "platform/replay/HeadlessLoop.h"
 #include "platform/replay/ReplaySession.h"
 #include "platform/setup/Services.h"
 
@@ -90,8 +91,13 @@ int main(int argc, char** argv) {
         std::cerr << "nightlatch: " << session.error() << '\n';
         return 1;
     }
+    const auto settings = session.settingsPath(SettingsStore::resolvePath(cl->settingsFile));
+    if (!settings) {
+        std::cerr << "nightlatch: " << session.error() << '\n';
+        return 1;
+    }
     EngineConfig config;
-    config.settingsPath = session.settingsPath(SettingsStore::resolvePath(cl->settingsFile));
+    config.settingsPath = *settings;
     config.logPath = cl->logFile;
     config.contentDir = NL_CONTENT_DIR;
     config.allowedUrls = menuLinks();
@@ -121,6 +127,9 @@ int main(int argc, char** argv) {
         return writeMap(engine, cl->mapFile);
     if (!session.begin())
         return endSession(session, 1);
-    return endSession(session, cl->headless ? runHeadless(engine, session, cl->frames)
-                                            : runWindowed(engine, services, *cl, session));
+    if (cl->headless) {
+        runHeadless(engine, session, cl->frames);
+        return endSession(session, 0);
+    }
+    return endSession(session, runWindowed(engine, services, *cl, session));
 }

@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <unistd.h>
@@ -62,9 +64,9 @@ bool ReplaySession::fail(const std::string& message) {
 }
 
 bool ReplaySession::prepare() {
-    for (const std::string& spec : options_.watches) {
+    for (const std::string& text : options_.watches) {
         std::string error;
-        auto watch = Watch::parse(spec, error);
+        auto watch = Watch::parse(text, error);
         if (!watch)
             return fail(error);
         watches_.push_back(*watch);
@@ -85,12 +87,23 @@ uint64_t ReplaySession::seed(uint64_t live) const {
     return options_.replayFile.empty() ? live : replay_.seed;
 }
 
-std::string ReplaySession::settingsPath(const std::string& live) {
+std::optional<std::string> ReplaySession::settingsPath(const std::string& live) {
     if (options_.replayFile.empty())
         return live;
-    std::string folder = (fs::temp_directory_path() / "nightlatch-replay-XXXXXX").string();
-    if (!::mkdtemp(folder.data()))
-        return live; // cannot happen on a working system; the recorded values still apply
+    // The recorded values go into the scratch file: never fall back on the player's own.
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (ec) {
+        fail("a replay keeps its settings in the temporary folder, and there is none (TMPDIR): " +
+             ec.message());
+        return std::nullopt;
+    }
+    std::string folder = (temp / "nightlatch-replay-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        fail("cannot make a folder for the replay's settings in " + temp.string() + ": " +
+             std::strerror(errno));
+        return std::nullopt;
+    }
     scratchFolder_ = folder;
     return folder + "/settings.json";
 }
@@ -157,6 +170,8 @@ bool ReplaySession::beforeFrame(Input& input, float& seconds) {
             return false;
         }
     }
+    if (!replaying_ && options_.inputScript && !options_.inputScript(frame_, input, seconds))
+        return false;
     if (capturing()) {
         RecordedFrame f{seconds, inputCapture_.capture(input)};
         writer_.frame(f);
@@ -213,7 +228,7 @@ void ReplaySession::writeTrace() {
     std::string line = "{\"frame\":" + std::to_string(frame_ - 1) +
                        ",\"time\":" + nlohmann::json(scene->time().time).dump() + ",\"values\":{";
     for (size_t i = 0; i < watches_.size(); ++i)
-        line += (i ? "," : "") + nlohmann::json(watches_[i].spec()).dump() + ":" +
+        line += (i ? "," : "") + nlohmann::json(watches_[i].text()).dump() + ":" +
                 watches_[i].value(*scene);
     trace_ << line << "}}\n";
 }
@@ -236,7 +251,8 @@ std::string ReplaySession::toggleSaving(const std::string& folder) {
     }
     savingFrom_.reset();
     std::string path = folder + "/" + dateTime() + ".nlrec";
-    for (int n = 2; fs::exists(path); ++n)
+    std::error_code ec; // a folder it cannot look into fails below, where the writer says so
+    for (int n = 2; fs::exists(path, ec); ++n)
         path = folder + "/" + dateTime() + "-" + std::to_string(n) + ".nlrec";
     RecordingWriter writer;
     std::string error;

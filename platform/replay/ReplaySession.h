@@ -12,6 +12,7 @@
 #include "platform/replay/Watch.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,12 @@ namespace nl {
 class Engine;
 class GraphicsQuality;
 class Input;
+
+/// Scripted input (a bot, a test): called right before each live frame with its number (from
+/// 0), after the devices' input and before the recording takes the frame's input. It may press,
+/// move and lift pointers and keys on `input` and change the frame's time step `seconds`, so a
+/// recording of a scripted run replays without the script. False ends the run before the frame.
+using InputScript = std::function<bool(uint64_t frame, Input& input, float& seconds)>;
 
 struct ReplayOptions {
     /// Write the run's recording here (empty: no file).
@@ -36,6 +43,8 @@ struct ReplayOptions {
     std::vector<std::string> watches;
     /// Keep the run in memory so that toggleSaving() can write it (windowed runs).
     bool keepInMemory = false;
+    /// Drives the live frames' input besides (or instead of) the devices; none when empty.
+    InputScript inputScript;
 };
 
 class ReplaySession {
@@ -50,8 +59,9 @@ class ReplaySession {
     /// The seed the engine must use: the recording's, else `live`.
     uint64_t seed(uint64_t live) const;
     /// The settings file the engine must use: a scratch file for a replay (the player's own
-    /// settings stay untouched), else `live`.
-    std::string settingsPath(const std::string& live);
+    /// settings stay untouched), else `live`. Nothing, with error() set, when a replay finds no
+    /// folder for its scratch file.
+    std::optional<std::string> settingsPath(const std::string& live);
     /// The start scene file: the recording's (found in `contentDir` when relative), else `live`.
     std::string startScene(const std::string& live, const std::string& contentDir) const;
     /// Replays set the recorded settings values and graphics level; recordings note them.
@@ -60,8 +70,12 @@ class ReplaySession {
     /// it, opens the output files; false with error() set.
     bool begin();
 
-    /// Right before a frame: feeds the recorded inputs (or captures the live ones) and sets
-    /// `seconds` to the frame's time step. False when the replay has ended (without --continue).
+    /// Replaces the input script of the live frames (ReplayOptions::inputScript), for a script
+    /// that needs the loaded scene; takes effect from the next frame.
+    void setInputScript(InputScript script) { options_.inputScript = std::move(script); }
+    /// Right before a frame: feeds the recorded inputs (or runs the input script and captures the
+    /// live inputs) and sets `seconds` to the frame's time step. False when the replay has ended
+    /// (without --continue) or the script ends the run.
     bool beforeFrame(Input& input, float& seconds);
     /// Right after a frame: stamps or checks a scene that took over, writes the trace line.
     /// False with error() set when the replay no longer matches.

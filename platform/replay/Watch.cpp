@@ -41,26 +41,26 @@ std::string missingObject(const Scene& scene, const std::string& path) {
 
 } // namespace
 
-std::optional<Watch> Watch::parse(const std::string& spec, std::string& error) {
+std::optional<Watch> Watch::parse(const std::string& text, std::string& error) {
     Watch w;
-    w.spec_ = spec;
-    const size_t colon = spec.rfind(':');
-    w.path_ = spec.substr(0, colon);
+    w.text_ = text;
+    const size_t colon = text.rfind(':');
+    w.path_ = text.substr(0, colon);
     if (colon != std::string::npos) {
-        const std::string member = spec.substr(colon + 1);
+        const std::string member = text.substr(colon + 1);
         const size_t dot = member.find('.');
         w.className_ = member.substr(0, dot);
         w.field_ = dot == std::string::npos ? "" : member.substr(dot + 1);
     }
     if (w.path_.empty() || (colon != std::string::npos && (w.className_.empty() || w.field_.empty())))
-        error = "--watch \"" + spec + "\" must be PATH or PATH:Class.field";
+        error = "--watch \"" + text + "\" must be PATH or PATH:Class.field";
     return error.empty() ? std::optional<Watch>(w) : std::nullopt;
 }
 
 std::optional<std::string> Watch::check(const Scene& scene) const {
     const SceneObject* o = scene.findPath(path_);
     if (!o)
-        return "--watch " + spec_ + ": " + missingObject(scene, path_);
+        return "--watch " + text_ + ": " + missingObject(scene, path_);
     if (className_.empty())
         return std::nullopt;
     Component* c = findComponent(*o, className_);
@@ -68,7 +68,7 @@ std::optional<std::string> Watch::check(const Scene& scene) const {
         std::vector<std::string> classes;
         for (const auto& each : o->components())
             classes.push_back(each->className());
-        return "--watch " + spec_ + ": '" + path_ + "' has no component " + className_ +
+        return "--watch " + text_ + ": '" + path_ + "' has no component " + className_ +
                "; its components are " + listed(classes);
     }
     const FieldTable table(*c);
@@ -77,7 +77,7 @@ std::optional<std::string> Watch::check(const Scene& scene) const {
     std::vector<std::string> fields;
     for (auto& [name, f] : table.fields())
         fields.push_back(name);
-    return "--watch " + spec_ + ": " + className_ + " on '" + path_ + "' has no field " + field_ +
+    return "--watch " + text_ + ": " + className_ + " on '" + path_ + "' has no field " + field_ +
            "; its fields are " + listed(fields);
 }
 

@@ -11,8 +11,8 @@ class Scene;
 
 class Watch {
   public:
-    /// Splits `spec`; nothing (and `error` set) when it is malformed.
-    static std::optional<Watch> parse(const std::string& spec, std::string& error);
+    /// Splits `text`; nothing (and `error` set) when it is malformed.
+    static std::optional<Watch> parse(const std::string& text, std::string& error);
 
     /// Nothing when the watch names something in `scene`; else a message saying what is
     /// missing and listing what is there instead (children, components or fields).
@@ -20,10 +20,10 @@ class Watch {
     /// The value now, as JSON text; "null" when the object, component or field is gone.
     std::string value(const Scene& scene) const;
     /// The text it was made from.
-    const std::string& spec() const { return spec_; }
+    const std::string& text() const { return text_; }
 
   private:
-    std::string spec_;
+    std::string text_;
     std::string path_;
     std::string className_; // empty: the object's active flag and position
     std::string field_;

@@ -327,5 +327,42 @@ TEST_F(FrontendWindowTest, AWindowedReplayFeedsTheRecordingAndIgnoresTheDevices)
     EXPECT_EQ(readLines(replay.traceFile), recorded.trace);
 }
 
+// A bot drives a window through the session's input script as it drives a headless run.
+TEST_F(FrontendWindowTest, AnInputScriptPlaysTheWindowAsItPlaysAHeadlessRun) {
+    const std::string sandbox = NL_SOURCE_DIR "/content/sandbox.json";
+    auto walk = [](int frame, Scene& s, Input& input, float&) {
+        const Vec2 stick = screenCentre(s, "Canvas/Joystick");
+        if (frame == 5)
+            input.pointerDown(0, stick);
+        else if (frame > 5)
+            input.pointerMove(0, stick + Vec2(20, 2 * std::min(frame - 5, 30)));
+    };
+    ReplayOptions headless;
+    headless.watches = {"Player"};
+    const SessionRun expected = runSession(headless, sandbox, 50, walk, 1); // the fixture's seed
+    ASSERT_EQ(expected.error, "");
+
+    ReplayOptions windowed;
+    windowed.traceFile = tempPath("window.jsonl");
+    windowed.watches = {"Player"};
+    ReplaySession session(windowed);
+    ASSERT_TRUE(session.prepare());
+    session.configure(t.engine, services.quality, sandbox);
+    ASSERT_TRUE(session.begin()) << session.error();
+    session.setInputScript([this, &walk](uint64_t frame, Input& input, float& dt) {
+        walk(static_cast<int>(frame), *t.engine.scene(), input, dt);
+        return frame < 50;
+    });
+    frontend->setSession(&session);
+    int ran = 0;
+    while (ran < 100 && frontend->frame(1.f / 60.f, nullptr))
+        ++ran;
+    frontend->setSession(nullptr);
+    session.finish();
+    EXPECT_EQ(ran, 50) << "the script ends the run";
+    EXPECT_EQ(readLines(windowed.traceFile), expected.trace);
+    EXPECT_NE(expected.trace.front(), expected.trace.back()) << "the player walked";
+}
+
 } // namespace
 } // namespace nl::test

@@ -1,10 +1,12 @@
 // Replays that cannot reproduce their run stop at once with a clear error: a scene changed
-// since the recording, another build's recording; and watches naming nothing are refused.
+// since the recording, another build's recording, no temporary folder for the replay's settings;
+// and watches naming nothing are refused.
 #include "platform/replay/RecordingFormat.h"
 #include "tests/support/ReplayRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace nl::test {
@@ -19,13 +21,19 @@ const std::string kRoom = R"({"objects": [
   {"name": "Lamp", "children": [{"name": "Bulb"}]}
 ]})";
 
-TEST(ReplayMismatch, ChangedSceneFileIsAClearError) {
-    const std::string scene = tempPath("room.json");
+// Writes kRoom to `scene` and records `frames` frames of it; returns the recording's path.
+std::string recordRoom(const std::string& scene, int frames) {
     const std::string recording = tempPath("room.nlrec");
     writeFile(scene, kRoom);
     ReplayOptions record;
     record.recordFile = recording;
-    ASSERT_EQ(runSession(record, scene, 20).error, "");
+    EXPECT_EQ(runSession(record, scene, frames).error, "");
+    return recording;
+}
+
+TEST(ReplayMismatch, ChangedSceneFileIsAClearError) {
+    const std::string scene = tempPath("room.json");
+    const std::string recording = recordRoom(scene, 20);
     ReplayOptions replay;
     replay.replayFile = recording;
 
@@ -119,6 +127,25 @@ TEST(ReplayMismatch, WatchOfSomethingMissingListsWhatIsThere) {
     const std::string listed = runSession(fields, scene, 5).error;
     EXPECT_NE(listed.find("isTrigger"), std::string::npos) << listed;
     EXPECT_NE(listed.find("size"), std::string::npos) << listed;
+}
+
+// A replay writes the recorded settings into a scratch file: with no temporary folder it stops,
+// and never falls back on the player's own settings.
+TEST(ReplayMismatch, NoTemporaryFolderForTheReplaysSettingsIsAClearError) {
+    const std::string recording = recordRoom(tempPath("room.json"), 3);
+    const char* old = std::getenv("TMPDIR");
+    const std::string kept = old ? old : "";
+    ::setenv("TMPDIR", tempPath("no-such-folder").c_str(), 1);
+    ReplayOptions replay;
+    replay.replayFile = recording;
+    ReplaySession session(replay);
+    ASSERT_TRUE(session.prepare());
+    EXPECT_EQ(session.settingsPath("/home/player/settings.json"), std::nullopt);
+    EXPECT_NE(session.error().find("TMPDIR"), std::string::npos) << session.error();
+    if (old)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 } // namespace
