@@ -52,10 +52,10 @@ TEST_F(SandboxItems, TakeTheKeyOpenTheBedroomDoorAndTheDrawer) {
     ASSERT_TRUE(shown("Canvas/HandButtons/Items/BatteryButton"));
     press("Canvas/HandButtons/Items/BatteryButton");
     EXPECT_TRUE(inventory->HasBattery);
-    EXPECT_TRUE(shown("Player/Head/Eyes/Camera/BatteryObjHand"));
+    EXPECT_TRUE(shown("Player/Head/Eyes/Camera/Hands/BatteryObjHand"));
     EXPECT_TRUE(at("Player/ItemSounds/BatterySound").get<SoundSource>()->isPlaying());
 
-    const Vec3 door = at("Items/BedroomDoorLock").position();
+    const Vec3 door = at("Items/BedroomDoorLock/Volume").position();
     lookAt(door, door + Vec3(0.2f, 0.3f, -1.2f));
     ASSERT_TRUE(shown("Canvas/DoorsButtons/Items/Lockedbut"));
     press("Canvas/DoorsButtons/Items/Lockedbut");
