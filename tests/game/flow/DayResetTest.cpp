@@ -85,6 +85,10 @@ TEST_F(DayResetTest, ResetAllClosesEverythingNowAndResetAnimFollowsTwoSecondsLat
     EXPECT_TRUE(scene->findPath("LockedSound")->get<SoundSource>()->isPlaying());
     // The toggle opened the doors that were shut: their obstacles stand until the second half.
     EXPECT_TRUE(obstacleOn(2));
+    // Closing the house makes no sound of its own.
+    for (int n = 1; n <= 11; ++n)
+        for (const char* sound : {"OpenSound", "CloseSound"})
+            EXPECT_FALSE(door(n).object().findChild(sound)->get<SoundSource>()->isPlaying()) << n << sound;
 
     // ResetAI marks each enemy searching at once and has it walk again two seconds later.
     runFor(1.9f);
