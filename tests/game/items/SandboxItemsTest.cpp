@@ -90,5 +90,53 @@ TEST_F(SandboxItems, TakeTheKeyOpenTheBedroomDoorAndTheDrawer) {
     EXPECT_EQ(g.logged("is not set"), 0);
 }
 
+// Every item template, lying where the battery lies, is offered, picked into the hand and dropped
+// again through the sandbox's buttons.
+TEST_F(SandboxItems, EveryItemTemplateIsOfferedPickedAndDroppedThroughTheHud) {
+    struct Row {
+        const char* tmpl;
+        const char* pick;
+        const char* drop;
+    };
+    const Row rows[Interact::kItemCount] = {
+        {"BatteryObj", "BatteryButton", "BatteryDropButton"},
+        {"ChainCutterObj", "ChainCutterButton", "ChainCutterDropButton"},
+        {"KeyObj", "OldKeyButton", "OldkeyDropButton"},
+        {"SecretkeyObj", "SecretKeyButton", "SecretkeyDropButton"},
+        {"ScrewdriverObj", "screwbutton", "screwdrop"},
+        {"PadlockKeyObj", "PadlockButton", "droppadlock"},
+        {"BookObj", "TeddyButton", "DropTeddy"},
+        {"HammerObj", "HammerButton", "DropHammer"},
+        {"GunObj", "ShotgunButton", "DropShotgun"},
+        {"LeverObj", "LeverButton", "DropLever"},
+    };
+    const Vec3 spot = at("Items/BatteryObj").position();
+    at("Items/BatteryObj").setActive(false);
+    for (int i = 0; i < Interact::kItemCount; ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(r.tmpl);
+        const SceneObject* tmpl = scene->findTemplate(r.tmpl);
+        ASSERT_NE(tmpl, nullptr);
+        SceneObject& lying = scene->spawn(*tmpl, spot, Quat(1, 0, 0, 0));
+        g.frames(30, kFrame); // it settles on the table
+        lookAt(lying.position(), lying.position() + Vec3(1.0f, 0.6f, 0));
+        ASSERT_TRUE(shown(std::string("Canvas/HandButtons/Items/") + r.pick));
+        press(std::string("Canvas/HandButtons/Items/") + r.pick);
+        EXPECT_TRUE(inventory->has(static_cast<Interact::Item>(i)));
+        EXPECT_TRUE(shown(std::string("Player/Head/Eyes/Camera/Hands/") + r.tmpl + "Hand"));
+        g.frames(1, kFrame);
+        EXPECT_EQ(scene->find(std::string(r.tmpl) + "(Clone)"), nullptr) << "the picked copy is gone";
+
+        press(std::string("Canvas/DropButtons/Items/") + r.drop);
+        EXPECT_FALSE(inventory->has(static_cast<Interact::Item>(i)));
+        EXPECT_FALSE(shown(std::string("Player/Head/Eyes/Camera/Hands/") + r.tmpl + "Hand"));
+        SceneObject* dropped = scene->find(std::string(r.tmpl) + "(Clone)");
+        ASSERT_NE(dropped, nullptr);
+        scene->remove(*dropped);
+        g.frames(1, kFrame);
+    }
+    EXPECT_EQ(g.logged("Interact on"), 0) << "every part of the inventory is wired";
+}
+
 } // namespace
 } // namespace nl::test
