@@ -36,6 +36,8 @@ std::string* textTarget(std::string_view flag, CommandLine& cl) {
         return &cl.checkScene;
     if (flag == "--screenshot")
         return &cl.screenshotFile;
+    if (flag == "--map")
+        return &cl.mapFile;
     return nullptr;
 }
 
@@ -58,6 +60,11 @@ bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::stri
                 "--quality needs 0 (low), 1 (medium) or 2 (high), not \"" + std::string(v) + "\"";
             return false;
         }
+    } else if (flag == "--layout") {
+        if (!parseNumber(std::string_view(v), cl.layout) || cl.layout < 1 || cl.layout > 5) {
+            error = "--layout needs a house item layout from 1 to 5, not \"" + std::string(v) + "\"";
+            return false;
+        }
     } else if (flag == "--width" || flag == "--height") {
         return parseSide(flag, v, flag == "--width" ? cl.width : cl.height, error);
     }
@@ -67,7 +74,8 @@ bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::stri
 bool takesValue(std::string_view flag) {
     return flag == "--scene" || flag == "--settings" || flag == "--log" ||
            flag == "--check-scene" || flag == "--screenshot" || flag == "--frames" ||
-           flag == "--seed" || flag == "--width" || flag == "--height" || flag == "--quality";
+           flag == "--seed" || flag == "--width" || flag == "--height" || flag == "--quality" ||
+           flag == "--map" || flag == "--layout";
 }
 
 bool checkCombination(const CommandLine& cl, std::string& error) {
@@ -95,6 +103,9 @@ std::string usage() {
            "  --frames N          run N frames, then exit (fixed 1/60 s steps)\n"
            "  --screenshot FILE   with --frames N: draw N frames, write the last as a PNG, exit\n"
            "  --check-scene FILE  check a scene file and list unset references; exit 1 on errors\n"
+           "  --map FILE          draw the scene from above (walls, doors, hiding places, traps,\n"
+           "                      patrol rounds, items, the start) into the PNG FILE and exit\n"
+           "  --layout N          use the house's item layout N (1 to 5); later games rotate on from it\n"
            "  --help              show this text\n" +
            replayUsage();
 }

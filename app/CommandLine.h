@@ -9,11 +9,12 @@
 namespace nl {
 
 struct CommandLine {
-    std::string scene; // scene file to start; empty: the menu scene (the sandbox until it exists)
+    std::string scene; // scene file to start; empty: the menu scene
     std::string settingsFile; // empty: NIGHTLATCH_SETTINGS or the user's config folder
     std::string logFile;
     std::string checkScene;     // lint this scene file and exit
     std::string screenshotFile; // write the last of --frames frames here and exit
+    std::string mapFile;        // draw the scene from above into this PNG and exit
     uint64_t seed = 0;          // 0: seeded from the clock
     bool headless = false;
     bool fullscreen = false;
@@ -21,6 +22,7 @@ struct CommandLine {
     int height = 720;
     int frames = -1;  // frames to run; -1: until quit
     int quality = -1; // starting graphics quality level 0..2; -1: the engine default
+    int layout = 0;   // house item layout 1..5 for this run; 0: the stored rotation
     bool help = false;
     ReplayOptions replay; // --record, --replay, --continue, --trace, --watch
 };

@@ -1,7 +1,10 @@
 // The nightlatch executable: parses the flags, sets up the engine and runs the game loop.
 #include "app/CommandLine.h"
 #include "app/ReplayRun.h"
+#include "app/SceneMap.h"
 #include "game/GameRegistry.h"
+#include "game/menus/MenuLinks.h"
+#include "game/menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -11,7 +14,6 @@
 #include "platform/setup/Services.h"
 
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 
 using namespace nl;
@@ -37,13 +39,22 @@ int checkScene(Engine& engine, const std::string& file) {
     return 0;
 }
 
-// The menu scene once it exists; the sandbox until then.
+// The menu scene, the first one registered.
 std::string defaultScene(Engine& engine) {
-    const std::string dir = engine.config().contentDir;
     const SceneRegistry::Entry* menu = engine.scenes().at(0);
-    if (menu && std::filesystem::exists(dir + "/" + menu->file))
-        return dir + "/" + menu->file;
-    return dir + "/sandbox.json";
+    const std::string file = menu ? menu->file : "menu.json";
+    return file.starts_with('/') ? file : engine.config().contentDir + "/" + file;
+}
+
+int writeMap(Engine& engine, const std::string& file) {
+    engine.frame(0); // behaviours start: the item layout is chosen before it is drawn
+    std::string error;
+    if (!writeSceneMap(*engine.scene(), file, SceneMapOptions{}, error)) {
+        std::cerr << "nightlatch: " << error << '\n';
+        return 1;
+    }
+    std::cout << "map written to " << file << '\n';
+    return 0;
 }
 
 int runWindowed(Engine& engine, Services& services, const CommandLine& cl,
@@ -83,6 +94,7 @@ int main(int argc, char** argv) {
     config.settingsPath = session.settingsPath(SettingsStore::resolvePath(cl->settingsFile));
     config.logPath = cl->logFile;
     config.contentDir = NL_CONTENT_DIR;
+    config.allowedUrls = menuLinks();
     config.seed = session.seed(
         cl->seed
             ? cl->seed
@@ -91,17 +103,22 @@ int main(int argc, char** argv) {
     Services services;
     if (cl->quality >= 0)
         services.quality.setQualityLevel(cl->quality);
-    installServices(engine, services, cl->headless || !cl->checkScene.empty());
+    installServices(engine, services,
+                    cl->headless || !cl->checkScene.empty() || !cl->mapFile.empty());
     registerGameBehaviours(engine.registry());
     if (!cl->checkScene.empty())
         return checkScene(engine, cl->checkScene);
     const std::string start = session.startScene(
         cl->scene.empty() ? defaultScene(engine) : cl->scene, config.contentDir);
     session.configure(engine, services.quality, start);
+    if (cl->layout > 0)
+        keys::randomNR.write(engine.settings(), cl->layout);
     if (!engine.loadSceneFile(start)) {
         std::cerr << "nightlatch: the scene could not be loaded (see the errors above)\n";
         return 1;
     }
+    if (!cl->mapFile.empty())
+        return writeMap(engine, cl->mapFile);
     if (!session.begin())
         return endSession(session, 1);
     return endSession(session, cl->headless ? runHeadless(engine, session, cl->frames)

@@ -1,9 +1,14 @@
 #include "game/GameRegistry.h"
+#include "game/flow/CutsceneManager.h"
 #include "game/flow/DayReset.h"
 #include "game/flow/DaysManager.h"
+#include "game/flow/FadeDuration.h"
 #include "game/flow/GameOver.h"
+#include "game/flow/Intro.h"
+#include "game/flow/Skip.h"
 #include "game/flow/StartCam.h"
 #include "game/flow/StartNewDay.h"
+#include "game/flow/TimeOut.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace nl {
@@ -14,6 +19,11 @@ void registerFlowBehaviours(ComponentRegistry& registry) {
     registry.add<StartNewDay>("StartNewDay");
     registry.add<StartCam>("StartCam");
     registry.add<GameOver>("GameOver");
+    registry.add<Intro>("Intro");
+    registry.add<Skip>("Skip");
+    registry.add<FadeDuration>("FadeDuration");
+    registry.add<CutsceneManager>("CutsceneManager");
+    registry.add<TimeOut>("TimeOut");
 }
 
 } // namespace nl

@@ -1,7 +1,7 @@
 #include "game/items/Interact.h"
 
 #include "game/menus/SettingsKeys.h"
-#include "game/puzzles/EnterBearTrap.h"
+#include "game/puzzles/BearTrap.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"

@@ -11,7 +11,7 @@
 namespace nl {
 
 class ClipPlayer;
-class EnterBearTrap;
+class BearTrap;
 class PhysicsBody;
 class SceneObject;
 class SoundSource;
@@ -67,7 +67,7 @@ class Interact : public Behaviour {
     bool HasShootgun = false;
     bool HasLever = false;
     /// The bear trap whose release control the probe offers.
-    Ref<EnterBearTrap> Trap;
+    Ref<BearTrap> Trap;
     /// The ten items' parts, by Item.
     std::array<ItemParts, kItemCount> items;
     /// The shoot control, shown only while the shotgun is carried.

@@ -376,6 +376,147 @@ Samples drawer(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
+// Traps, puzzles and the garage.
+
+// Steel jaws slamming shut: a sharp ringing hit over a low thump.
+Samples trapSnap(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.8f);
+    const float v = p.pitch * vary(rng, 0.05f);
+    addThump(out, 0, 180 * v, 90 * v, 0.05f, 0.8f);
+    addNoise(out, rng, {.tau = 0.01f, .cutoff = 5000 * v, .band = Band::High, .amp = 1.5f});
+    for (float f : {1250.f, 2730.f, 4100.f})
+        addNoise(out, rng, {.tau = 0.18f, .cutoff = f * v, .q = 40, .band = Band::Mid, .amp = 3.f});
+    return out;
+}
+
+// A loose metal part knocked about: two dull clanks.
+Samples metalClank(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.6f);
+    const float v = p.pitch * vary(rng, 0.08f);
+    for (float at : {0.f, 0.09f + 0.05f * rng.uniform()}) {
+        addThump(out, at, 240 * v, 160 * v, 0.03f, 0.6f);
+        addNoise(out, rng, {.at = at, .tau = 0.08f, .cutoff = 1900 * v, .q = 18, .band = Band::Mid, .amp = 2.f});
+    }
+    return out;
+}
+
+// Cutters biting through rope or chain: a crisp snap with a short metallic tail.
+Samples snip(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.4f);
+    const float v = p.pitch * vary(rng, 0.06f);
+    addNoise(out, rng, {.tau = 0.006f, .cutoff = 6000 * v, .band = Band::High, .amp = 1.2f});
+    addNoise(out, rng, {.at = 0.004f, .tau = 0.05f, .cutoff = 3200 * v, .q = 25, .band = Band::Mid, .amp = 1.5f});
+    return out;
+}
+
+// A screwdriver turning a stiff screw: a run of small ratchet ticks.
+Samples ratchet(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.8f);
+    const float v = p.pitch * vary(rng, 0.05f);
+    for (int i = 0; i < 9; ++i)
+        addNoise(out, rng, {.at = 0.08f * static_cast<float>(i) + 0.01f * rng.uniform(), .tau = 0.008f,
+                            .cutoff = 2600 * v, .q = 8, .band = Band::Mid, .amp = 0.7f + 0.3f * rng.uniform()});
+    return out;
+}
+
+// A nailed plank wrenched off: splintering crackle over a hollow knock.
+Samples woodBreak(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.9f);
+    const float v = p.pitch * vary(rng, 0.08f);
+    addThump(out, 0, 120 * v, 60 * v, 0.06f, 1.f);
+    for (int i = 0; i < 30; ++i) {
+        const float at = 0.35f * rng.uniform() * rng.uniform();
+        addNoise(out, rng, {.at = at, .tau = 0.006f, .cutoff = 1800 * v, .q = 3, .band = Band::Mid, .amp = 0.4f + rng.uniform()});
+    }
+    return out;
+}
+
+// A garage door motor hauling the door up: a low hum with rattling under a slow swell.
+Samples garageMotor(const SynthParams& p, SynthNoise& rng) {
+    const float dur = 3.5f;
+    Samples out = silence(dur);
+    SynthFilter rattle;
+    rattle.set(900 * p.pitch, 3);
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        const float swell = std::min(1.f, t / 0.3f) * std::min(1.f, (dur - t) / 0.5f);
+        phase += kTwoPi * 55 * p.pitch / kRate;
+        out[i] = swell * (0.5f * std::sin(phase) + 0.25f * std::sin(2 * phase) + 0.4f * rattle.process(rng.bipolar()).band);
+    }
+    return out;
+}
+
+// The gun's ready signal: two short soft sine blips, the second higher.
+Samples pip(const SynthParams& p, SynthNoise&) {
+    Samples out = silence(0.25f);
+    for (const auto& [at, f] : {std::pair{0.f, 1320.f}, std::pair{0.1f, 1760.f}}) {
+        const size_t start = framesOf(at), n = framesOf(0.07f);
+        for (size_t i = 0; i < n && start + i < out.size(); ++i) {
+            const float t = timeOf(i);
+            out[start + i] += 0.5f * std::sin(kTwoPi * f * p.pitch * t) * std::min(1.f, t / 0.004f) * std::exp(-t / 0.03f);
+        }
+    }
+    return out;
+}
+
+// The inside of a quiet old house: a low mains hum under a dull room tone, looped seamlessly
+// (the hum makes whole cycles per loop).
+Samples roomTone(const SynthParams& p, SynthNoise& rng) {
+    const float loop = 4.f, fade = 0.4f;
+    Samples out = silence(loop + fade);
+    SynthFilter f;
+    f.set(220 * p.pitch, 0.7f);
+    const float hum = std::round(50 * p.pitch * loop) / loop;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        out[i] = 0.8f * f.process(rng.bipolar()).low + 0.05f * std::sin(kTwoPi * hum * t) +
+                 0.02f * std::sin(kTwoPi * 2 * hum * t);
+    }
+    foldLoop(out, loop, fade, true);
+    return out;
+}
+
+// A wooden prop falling off the wall: a first knock, a few bounces, a rattle as it settles.
+Samples clatter(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(1.2f);
+    const float v = p.pitch * vary(rng, 0.1f);
+    float at = 0, amp = 1;
+    for (int i = 0; i < 5; ++i) {
+        addThump(out, at, 180 * v, 90 * v, 0.03f, amp);
+        addNoise(out, rng, {.at = at, .tau = 0.02f, .cutoff = 900 * v, .q = 4, .band = Band::Mid, .amp = 1.8f * amp});
+        at += 0.28f * std::pow(0.6f, static_cast<float>(i)) * vary(rng, 0.15f);
+        amp *= 0.55f;
+    }
+    return out;
+}
+
+// The menu's lullaby: a slow music-box tune in a minor key over a low hum, looped. Note tails
+// that run past the end are added back onto the start, so the seam is silent.
+Samples menuMusic(const SynthParams& p, SynthNoise& rng) {
+    static const int tune[] = {0, 3, 7, 12, 10, 7, 8, 7, 3, 5, 2, -2, 0, 3, 7, 3};
+    const float beat = 0.8f, loop = beat * static_cast<float>(std::size(tune));
+    Samples out = silence(loop + 2.5f);
+    float at = 0;
+    for (int semitones : tune) {
+        const float f = 880.f * p.pitch * std::pow(2.f, static_cast<float>(semitones) / 12.f);
+        addPianoNote(out, at, f, 0.35f * vary(rng, 0.15f));
+        at += beat;
+    }
+    const auto whole = [loop](float f) { return std::round(f * loop) / loop; };
+    const double hum = whole(110 * p.pitch), fifth = whole(164.8f * p.pitch);
+    for (size_t i = 0; i < framesOf(loop); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const float swell = 0.7f + 0.3f * std::sin(kTwoPi * static_cast<float>(t / loop));
+        out[i] += swell * (0.05f * std::sin(kTwoPi * frac(hum * t)) + 0.03f * std::sin(kTwoPi * frac(fifth * t)));
+    }
+    const size_t n = framesOf(loop);
+    for (size_t i = n; i < out.size(); ++i)
+        out[i - n] += out[i];
+    out.resize(n);
+    return out;
+}
+
 } // namespace
 
 const std::vector<SynthPreset>& synthPresets() {
@@ -385,6 +526,10 @@ const std::vector<SynthPreset>& synthPresets() {
         {"explosion", explosion}, {"static", staticNoise},        {"chaseMusic", chaseMusic},
         {"growl", growl},         {"scream", scream},             {"thud", thud},
         {"wind", wind},
+        {"menuMusic", menuMusic},
+        {"pip", pip},             {"roomTone", roomTone},         {"clatter", clatter},
+        {"trapSnap", trapSnap},   {"metalClank", metalClank},     {"snip", snip},
+        {"ratchet", ratchet},     {"woodBreak", woodBreak},       {"garageMotor", garageMotor},
         {"pickup", pickup},       {"locked", locked},             {"flush", flush},
         {"drawer", drawer},
     };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/FieldTable.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/frontend/DebugLines.h"
 #include "platform/navigation/NavAgent.h"
@@ -117,7 +118,7 @@ bool fieldEditor(const char* name, const FieldRef& field, bool editable) {
     return changed;
 }
 
-DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext, Log&) {
+DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext, Log& log) : log_(log) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr; // no imgui.ini next to the game
@@ -175,6 +176,7 @@ void DebugOverlay::draw(Scene& scene, int drawnShapes, size_t uiQuads) {
     }
     ImGui::End();
     enemyPanel(scene);
+    logPanel();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
@@ -264,6 +266,19 @@ void DebugOverlay::enemyPanel(Scene& scene) {
         });
         if (shown == 0)
             ImGui::TextUnformatted("no chasing enemies in this scene");
+    }
+    ImGui::End();
+}
+
+void DebugOverlay::logPanel() {
+    ImGui::SetNextWindowPos(ImVec2(650, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(360, 170), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Log")) {
+        for (const std::string& line : log_.recent())
+            ImGui::TextUnformatted(line.c_str());
+        // Follow the newest line unless the reader scrolled up.
+        if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY())
+            ImGui::SetScrollHereY(1.f);
     }
     ImGui::End();
 }

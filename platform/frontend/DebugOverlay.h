@@ -1,7 +1,8 @@
 #pragma once
 // The F1 debug overlay (Dear ImGui): frame time, the object tree with every component's
 // fields through reflection (editable), the chasing enemies' state flags, and in the world
-// the agents' paths, the look-at probes' rays and the enemies' sight lines. It owns ImGui's
+// the agents' paths, the look-at probes' rays and the enemies' sight lines, and the latest log
+// lines (the chatty channels included). It owns ImGui's
 // context; the pointer and keys it wants never reach the game. Internal to the front end.
 #include "platform/core/MathTypes.h"
 
@@ -52,9 +53,11 @@ class DebugOverlay {
     void framePanel(Scene& scene, int drawnShapes, size_t uiQuads);
     void objectNode(SceneObject& object);
     void enemyPanel(Scene& scene);
+    void logPanel();
 
     void addNavMesh(Scene& scene, DebugLines& lines);
 
+    Log& log_;
     bool editable() const { return runStatus_.empty(); }
 
     bool visible_ = false;

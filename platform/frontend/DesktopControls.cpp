@@ -96,6 +96,15 @@ SceneObject* DesktopControls::findControl(Scene& scene, const std::vector<std::s
     return nullptr;
 }
 
+bool DesktopControls::menuMode(Scene& scene) {
+    const UiSystem* ui = scene.system<UiSystem>();
+    SceneObject* stick = findControl(scene, stickNames());
+    if (!ui || !stick)
+        return true;
+    const SceneObject* hit = ui->raycast(centreOf(*stick->get<UiRect>()));
+    return !hit || !stick->contains(*hit);
+}
+
 UiButton* DesktopControls::findButton(Scene& scene, Action action) {
     const std::vector<std::string>& names = buttonNames(action);
     UiButton* button = nullptr;

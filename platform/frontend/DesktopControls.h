@@ -52,6 +52,9 @@ class DesktopControls {
     /// Applies this frame's movement and look to the synthetic pointers; call before the frame.
     void update(Scene& scene, Input& input);
 
+    /// True when no movement stick can be touched now (a menu, or a screen covering the stick):
+    /// the arrow keys, Tab, Enter and the gamepad's pad then move between the controls.
+    static bool menuMode(Scene& scene);
     /// The first live button for `action` in `scene`, or null.
     static UiButton* findButton(Scene& scene, Action action);
     /// The first active object called one of `names` with a rectangle, or null.

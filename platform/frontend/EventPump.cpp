@@ -3,6 +3,8 @@
 #include "platform/core/Scene.h"
 #include "platform/frontend/Window.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiNavigation.h"
+#include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
 
@@ -107,6 +109,45 @@ int moveKey(SDL_Keycode k) {
     }
 }
 
+std::optional<NavCommand> navKey(SDL_Keycode k, bool shift) {
+    switch (k) {
+    case SDLK_UP:
+        return NavCommand::Up;
+    case SDLK_DOWN:
+        return NavCommand::Down;
+    case SDLK_LEFT:
+        return NavCommand::Left;
+    case SDLK_RIGHT:
+        return NavCommand::Right;
+    case SDLK_TAB:
+        return shift ? NavCommand::Previous : NavCommand::Next;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return NavCommand::Submit;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<NavCommand> navButton(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return NavCommand::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return NavCommand::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return NavCommand::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return NavCommand::Right;
+    case SDL_CONTROLLER_BUTTON_A:
+        return NavCommand::Submit;
+    case SDL_CONTROLLER_BUTTON_B:
+        return NavCommand::Cancel;
+    default:
+        return std::nullopt;
+    }
+}
+
 float deadZone(float v) {
     return std::abs(v) < EventPump::kGamepadDeadZone ? 0.f : v;
 }
@@ -194,7 +235,9 @@ void EventPump::key(const SDL_Event& e, Scene& scene, Input& input) {
         input.setKey(*engine, down);
     if (const int m = moveKey(k); m >= 0)
         moveKeys_[static_cast<size_t>(m)] = down;
-    if (!down || e.key.repeat)
+    if (!down)
+        return;
+    if (menuKey(e, scene) || e.key.repeat)
         return;
     if (k == SDLK_F1)
         overlayToggle_ = true;
@@ -202,6 +245,34 @@ void EventPump::key(const SDL_Event& e, Scene& scene, Input& input) {
         controls_.stopLook(input); // frees the cursor for clicking
     else if (auto action = keyAction(k))
         controls_.press(scene, input, *action);
+}
+
+// In a menu the arrows (held ones repeat), Tab and Enter move the focus and press; Escape
+// closes an open list before it counts as the pause key.
+bool EventPump::menuKey(const SDL_Event& e, Scene& scene) {
+    UiNavigation* nav = scene.system<UiNavigation>();
+    const UiSystem* ui = scene.system<UiSystem>();
+    if (!nav || !ui || !DesktopControls::menuMode(scene))
+        return false;
+    const SDL_Keycode k = e.key.keysym.sym;
+    if (k == SDLK_ESCAPE && ui->openDropdown()) {
+        nav->push(NavCommand::Cancel);
+        return true;
+    }
+    const auto command = navKey(k, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+    const bool arrow = command && *command <= NavCommand::Right;
+    if (command && (arrow || !e.key.repeat))
+        nav->push(*command);
+    return command.has_value();
+}
+
+bool EventPump::menuButton(Uint8 button, Scene& scene) {
+    UiNavigation* nav = scene.system<UiNavigation>();
+    const auto command = navButton(button);
+    if (!nav || !command || !DesktopControls::menuMode(scene))
+        return false;
+    nav->push(*command);
+    return true;
 }
 
 void EventPump::finger(const SDL_Event& e, Input& input) {
@@ -259,6 +330,8 @@ void EventPump::gamepad(const SDL_Event& e, Scene& scene, Input& input) {
             pads_.erase(it);
         }
     } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        if (menuButton(e.cbutton.button, scene))
+            return;
         if (auto action = padAction(e.cbutton.button))
             controls_.press(scene, input, *action);
     } else {

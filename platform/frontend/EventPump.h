@@ -10,6 +10,8 @@
 #include <array>
 #include <map>
 
+#include <SDL_stdinc.h>
+
 union SDL_Event;
 struct _SDL_GameController;
 
@@ -54,6 +56,8 @@ class EventPump {
 
   private:
     void key(const SDL_Event& event, Scene& scene, Input& input);
+    bool menuKey(const SDL_Event& event, Scene& scene);
+    bool menuButton(Uint8 button, Scene& scene);
     void finger(const SDL_Event& event, Input& input);
     void mouse(const SDL_Event& event, Scene& scene, Input& input);
     void gamepad(const SDL_Event& event, Scene& scene, Input& input);

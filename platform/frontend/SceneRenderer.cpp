@@ -49,7 +49,7 @@ Slot slotFor(const Light& light, Vec3 eye) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(Log& log) : shadows_(log) {
+SceneRenderer::SceneRenderer(Log& log) : shadows_(log), particles_(log) {
     const std::string shadowed = std::string(shaders::kShadowsDefine) + shaders::kShapeFragment;
     ok_ = shapes_.build("shape", shaders::kShapeVertex, shaders::kShapeFragment, log) &&
           shadowedShapes_.build("shadowed shape", shaders::kShapeVertex, shadowed.c_str(), log) &&
@@ -95,6 +95,7 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
         drawShape(item);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    particles_.draw(world, *camera, viewProj_);
     drawn_ = static_cast<int>(opaque_.size() + blended_.size());
 }
 

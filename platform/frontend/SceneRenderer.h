@@ -1,10 +1,12 @@
 #pragma once
 // Draws a scene's RenderWorld through its active camera: the sky (or the camera's clear
 // colour), every live MeshRenderer lit by the nearest scene lights plus a soft light that
-// travels with the view, fog as the world says, and at the quality levels with shadows the
-// shadows of the first chosen spot or directional light. Needs a current GL context. Internal.
+// travels with the view, fog as the world says, at the quality levels with shadows the
+// shadows of the first chosen spot or directional light, and last the particle effects.
+// Needs a current GL context. Internal.
 #include "platform/core/MathTypes.h"
 #include "platform/frontend/GlProgram.h"
+#include "platform/frontend/ParticleRenderer.h"
 #include "platform/frontend/ShadowMap.h"
 #include "platform/frontend/ShapeMeshes.h"
 #include "platform/render/Bounds.h"
@@ -78,6 +80,7 @@ class SceneRenderer {
     std::vector<LightSlot> frameLights_;
     ShadowMap shadows_;
     std::vector<const MeshRenderer*> casters_;
+    ParticleRenderer particles_;
     int shadowSlot_ = -1; // index into frameLights_ of the shadow-casting light, or -1
     int drawn_ = 0;
     float aspect_ = 1;

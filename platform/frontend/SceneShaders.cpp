@@ -189,20 +189,44 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float a = smoothstep(1.0, 0.2, length(vCorner));
+    fragColor = vec4(pow(max(vColor.rgb, vec3(0.0)), vec3(1.0 / 2.2)), vColor.a * a);
+}
+)";
+
 const char* const kUiVertex = R"(
 layout(location = 0) in vec4 aPosUv;
 layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec4 aShape; // fill, local x, local y (-1..1), unused
+layout(location = 2) in vec4 aShape; // fill, local x, local y (-1..1), noise seed
 layout(location = 3) in vec2 aSize;  // quad size in pixels
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vShape;
+out vec4 vShape;
 out vec2 vSize;
 void main() {
     vUv = aPosUv.zw;
     vColor = aColor;
-    vShape = aShape.xyz;
+    vShape = aShape;
     vSize = aSize;
     gl_Position = vec4(aPosUv.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
@@ -211,11 +235,26 @@ void main() {
 const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vShape;
+in vec4 vShape;
 in vec2 vSize;
 uniform sampler2D uFont;
 out vec4 fragColor;
+
+// Grain for the static fill: one value per 2 x 2 pixel cell, new for every seed.
+float grain(highp vec2 cell, highp float seed) {
+    highp vec3 p = fract(vec3(cell.xyx + seed * 7.13) * vec3(0.1031, 0.1030, 0.0973));
+    p += dot(p, p.yzx + 33.33);
+    return fract((p.x + p.y) * p.z);
+}
+
 void main() {
+    if (vShape.x > 4.5) {
+        highp vec2 cell = floor(gl_FragCoord.xy * 0.5);
+        float n = grain(cell, vShape.w);
+        float band = 0.85 + 0.15 * sin(gl_FragCoord.y * 0.7 + vShape.w * 3.1);
+        fragColor = vec4(vColor.rgb * n * band, vColor.a * (0.6 + 0.4 * n));
+        return;
+    }
     float a = 1.0;
     vec2 p = vShape.yz * vSize * 0.5;
     float r = min(vSize.x, vSize.y) * 0.5;

@@ -20,6 +20,11 @@ extern const char* const kDepthFragment;
 extern const char* const kLineVertex;
 extern const char* const kLineFragment;
 
+/// Camera-facing particle quads: world position, corner (-1..1) and colour.
+extern const char* const kParticleVertex;
+/// A soft round spot, its colour gamma-corrected like the shapes'.
+extern const char* const kParticleFragment;
+
 /// Screen-space interface quads: position, atlas coordinates, colour, fill and size.
 extern const char* const kUiVertex;
 /// Plain, glyph, circle, ring and rounded fills, antialiased over about one pixel.

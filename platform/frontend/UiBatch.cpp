@@ -50,7 +50,7 @@ void UiBatch::push(Vec2 min, Vec2 size, Vec2 uv0, Vec2 uv1, Color c, Fill fill) 
         const Vec2 uv(uv0.x + (uv1.x - uv0.x) * k.x, uv1.y + (uv0.y - uv1.y) * k.y);
         const Vec2 local = k * 2.f - 1.f;
         for (float v : {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a, static_cast<float>(fill), local.x,
-                        local.y, 0.f, size.x, size.y})
+                        local.y, noiseSeed_, size.x, size.y})
             vertices_.push_back(v);
     }
 }

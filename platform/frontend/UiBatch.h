@@ -14,7 +14,8 @@ class Log;
 class UiBatch {
   public:
     /// How a quad is filled.
-    enum class Fill { Plain = 0, Glyph = 1, Circle = 2, Ring = 3, Rounded = 4 };
+    /// Noise is moving static (grey grain over the colour), its grain chosen by the noise seed.
+    enum class Fill { Plain = 0, Glyph = 1, Circle = 2, Ring = 3, Rounded = 4, Noise = 5 };
 
     /// Builds the shader (errors go to `log`) and the vertex buffer.
     explicit UiBatch(Log& log);
@@ -31,11 +32,13 @@ class UiBatch {
     /// Draws everything added since the last flush over a `width` x `height` screen, with
     /// `fontTexture` as the glyph atlas, and empties the batch.
     void flush(int width, int height, unsigned fontTexture);
+    /// The grain of Noise quads added from now on (any value; a new one each frame animates it).
+    void setNoiseSeed(float seed) { noiseSeed_ = seed; }
     /// Quads added since the last flush.
     size_t size() const { return vertices_.size() / (kFloats * 6); }
 
   private:
-    static constexpr int kFloats = 14; // x y u v, r g b a, fill localX localY 0, w h
+    static constexpr int kFloats = 14; // x y u v, r g b a, fill localX localY seed, w h
     void push(Vec2 min, Vec2 size, Vec2 uv0, Vec2 uv1, Color color, Fill fill);
 
     GlProgram program_;
@@ -43,6 +46,7 @@ class UiBatch {
     unsigned vbo_ = 0;
     bool ok_ = false;
     std::vector<float> vertices_;
+    float noiseSeed_ = 0;
 };
 
 } // namespace nl

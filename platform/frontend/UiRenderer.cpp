@@ -4,12 +4,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiDropdown.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiNavigation.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/UiToggle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nl {
 namespace {
@@ -19,6 +21,7 @@ constexpr Color kFill{0.55f, 0.6f, 0.68f, 0.95f};
 constexpr Color kKnob{0.85f, 0.86f, 0.9f, 1};
 constexpr Color kBox{0.1f, 0.11f, 0.14f, 0.9f};
 constexpr Color kLabel{0.85f, 0.86f, 0.9f, 1};
+constexpr Color kFocus{0.95f, 0.85f, 0.55f, 0.95f};
 
 UiBatch::Fill fillFor(const std::string& sprite) {
     if (sprite == "circle")
@@ -27,6 +30,8 @@ UiBatch::Fill fillFor(const std::string& sprite) {
         return UiBatch::Fill::Ring;
     if (sprite == "rounded")
         return UiBatch::Fill::Rounded;
+    if (sprite == "static")
+        return UiBatch::Fill::Noise;
     return UiBatch::Fill::Plain;
 }
 
@@ -62,10 +67,18 @@ UiRenderer::UiRenderer(Log& log, const std::string& fontFile) : batch_(log) {
 void UiRenderer::draw(Scene& scene, int width, int height) {
     quads_ = 0;
     openLists_.clear();
+    // Static grain changes 24 times a second, like film, whatever the frame rate.
+    batch_.setNoiseSeed(static_cast<float>(std::fmod(std::floor(scene.time().unscaledTime * 24.0), 997.0)));
     for (Canvas* canvas : liveCanvases(scene))
         drawObject(canvas->object(), canvas->scaleFactor());
+    const UiNavigation* nav = scene.system<UiNavigation>();
+    const UiSelectable* focus = nav ? nav->focused(scene) : nullptr;
+    if (focus && !openLists_.empty() && focus == openLists_.back())
+        focus = nullptr; // the list's highlighted row shows the focus instead
+    if (focus)
+        drawFocus(*focus->object().get<UiRect>());
     for (const UiDropdown* list : openLists_)
-        drawDropdownList(*list);
+        drawDropdownList(*list, nav && nav->focused(scene) == list ? nav->highlightedRow() : -1);
     quads_ = batch_.size();
     batch_.flush(width, height, font_.texture());
 }
@@ -153,12 +166,25 @@ void UiRenderer::drawControls(const SceneObject& object, const UiRect& rect) {
     }
 }
 
-void UiRenderer::drawDropdownList(const UiDropdown& dropdown) {
+// A light frame just outside the control the keyboard or gamepad would press.
+void UiRenderer::drawFocus(const UiRect& rect) {
+    const UiBox b = rect.screenBox();
+    const float w = 3;
+    const Vec2 min = b.min - Vec2(2 * w), size = b.size + Vec2(4 * w);
+    batch_.rect(min, Vec2(size.x, w), kFocus);
+    batch_.rect(min + Vec2(0, size.y - w), Vec2(size.x, w), kFocus);
+    batch_.rect(min, Vec2(w, size.y), kFocus);
+    batch_.rect(min + Vec2(size.x - w, 0), Vec2(w, size.y), kFocus);
+}
+
+void UiRenderer::drawDropdownList(const UiDropdown& dropdown, int highlighted) {
     for (size_t i = 0; i < dropdown.options.size(); ++i) {
         const UiBox row = dropdown.optionScreenBox(static_cast<int>(i));
         const bool chosen = static_cast<int>(i) == dropdown.value();
-        batch_.rect(row.min, row.size,
-                    chosen ? Color{0.22f, 0.24f, 0.3f, 0.97f} : Color{0.12f, 0.13f, 0.16f, 0.97f});
+        const Color fill = static_cast<int>(i) == highlighted ? Color{0.42f, 0.45f, 0.55f, 0.97f}
+                           : chosen                           ? Color{0.22f, 0.24f, 0.3f, 0.97f}
+                                                              : Color{0.12f, 0.13f, 0.16f, 0.97f};
+        batch_.rect(row.min, row.size, fill);
         label("  " + dropdown.options[i], row.min, row.size, row.size.y * 0.45f, kLabel, 0);
     }
 }

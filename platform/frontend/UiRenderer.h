@@ -31,7 +31,8 @@ class UiRenderer {
     void drawImage(const SceneObject& object, const UiRect& rect);
     void drawText(const SceneObject& object, const UiRect& rect, float scale);
     void drawControls(const SceneObject& object, const UiRect& rect);
-    void drawDropdownList(const UiDropdown& dropdown);
+    void drawDropdownList(const UiDropdown& dropdown, int highlighted);
+    void drawFocus(const UiRect& rect);
     void label(const std::string& text, Vec2 min, Vec2 size, float px, Color color, int align);
 
     UiBatch batch_;

@@ -65,12 +65,14 @@ BulletScene::BulletScene(Scene& scene) : scene_(scene) {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get());
     world_->setGravity(toBt(gravity_));
-    // Static geometry is re-placed (and its bounds updated) only when gameplay moves it.
+    // Only moving things need new bounds each step; place() renews those gameplay moves.
     world_->setForceUpdateAllAabbs(false);
+    joints_ = std::make_unique<BulletJoints>(*world_, scene.engine().log());
 }
 
 BulletScene::~BulletScene() {
     // Components are normally gone by now; what is left must leave Bullet before the world.
+    joints_.reset();
     for (auto& [key, group] : groups_)
         for (auto& e : group.entries)
             removeFromWorld(*e);
@@ -209,6 +211,8 @@ void BulletScene::destroyGroup(uint32_t key) {
         // Bodies resting on (or against) a volume that goes away must not hang asleep in air.
         if (e->kind != EntryKind::Trigger)
             wakeAround(*e->object3d);
+        if (e->kind == EntryKind::Body)
+            joints_->release(*e->rigid());
         removeFromWorld(*e);
         if (e->kind != EntryKind::Body)
             continue;
@@ -323,8 +327,9 @@ std::unique_ptr<Entry> BulletScene::makeLoneEntry(const PartRec& part, bool onBo
     if (e->kind == EntryKind::Capsule)
         flags = btCollisionObject::CF_KINEMATIC_OBJECT;
     co->setCollisionFlags(flags);
-    if (e->kind != EntryKind::Static)
-        co->setActivationState(DISABLE_DEACTIVATION);
+    // Static geometry counts as asleep, so bodies resting on it are not tested against it every
+    // step (Bullet does this only for static rigid bodies, not for plain collision objects).
+    co->setActivationState(e->kind == EntryKind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     co->setWorldTransform(partWorldTransform(c));
     co->setUserPointer(e.get());
     e->object3d = std::move(co);
@@ -405,6 +410,7 @@ void BulletScene::setGravity(Vec3 g) {
 
 void BulletScene::step(float dt) {
     flush();
+    joints_->build();
     for (auto& [key, group] : groups_)
         for (auto& e : group.entries)
             syncEntry(*e);

@@ -2,6 +2,7 @@
 // Private to the physics library: the Bullet world of one scene and the bookkeeping between
 // our components and Bullet objects. Never included by a public header.
 #include "platform/physics/BulletEntry.h"
+#include "platform/physics/BulletJoints.h"
 #include "platform/physics/BulletQueries.h"
 #include "platform/physics/TouchTracker.h"
 
@@ -62,6 +63,8 @@ public:
     void setGravity(Vec3 g);
     /// The scene this world belongs to.
     Scene& scene() const { return scene_; }
+    /// The constraints of the live joints.
+    BulletJoints& joints() { return *joints_; }
 
 private:
     struct PartRec {
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<BulletJoints> joints_; // before the bodies go: constraints name them
 
     std::vector<PartRec> parts_; // in the order they went live
     std::unordered_map<const SceneObject*, BodyRec> bodies_; // looked up only, never iterated

@@ -3,6 +3,7 @@
 #include "platform/physics/CharacterCapsule.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsJoint.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -16,6 +17,7 @@ void installPhysics(Engine& engine) {
     registry.add<CapsuleCollider>("CapsuleCollider");
     registry.add<CharacterCapsule>("CharacterCapsule");
     registry.add<PhysicsSettings>("PhysicsSettings");
+    registry.add<PhysicsJoint>("PhysicsJoint");
     engine.addSceneSetup([](Scene& scene) { scene.addSystem<PhysicsWorld>(scene); });
 }
 

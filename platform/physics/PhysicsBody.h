@@ -9,6 +9,7 @@ namespace nl {
 
 namespace detail {
 struct Entry;
+class BulletJoints;
 class BulletScene;
 } // namespace detail
 
@@ -52,6 +53,7 @@ protected:
 
 private:
     friend class detail::BulletScene;
+    friend class detail::BulletJoints;
     detail::Entry* entry_ = nullptr;
     // Kept while the body is not in the world, so switching it off and on keeps its motion.
     Vec3 velocity_{0};

@@ -6,6 +6,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <string>
@@ -44,6 +46,17 @@ Mat4 Camera::projectionMatrix(float aspect) const {
 
 Mat4 Camera::viewProjection(float aspect) const {
     return projectionMatrix(aspect) * viewMatrix();
+}
+
+ScreenRay Camera::screenPointToRay(Vec2 screenPoint, Vec2 screenSize) const {
+    const Vec2 size = glm::max(screenSize, Vec2(1));
+    const Vec2 ndc = screenPoint / size * 2.0f - 1.0f;
+    const Mat4 inverse = glm::inverse(viewProjection(size.x / size.y));
+    const glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1, 1);
+    const glm::vec4 farPoint = inverse * glm::vec4(ndc, 1, 1);
+    const Vec3 from = Vec3(nearPoint) / nearPoint.w;
+    const Vec3 to = Vec3(farPoint) / farPoint.w;
+    return ScreenRay{from, glm::normalize(to - from), glm::length(to - from)};
 }
 
 void Camera::onEnable() {

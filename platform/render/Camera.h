@@ -7,6 +7,16 @@
 
 namespace nl {
 
+/// A world-space ray through a point of the screen.
+struct ScreenRay {
+    /// Where the ray leaves the near plane, metres.
+    Vec3 origin{0};
+    /// Unit direction into the view.
+    Vec3 direction{0, 0, 1};
+    /// Metres from the near plane to the far plane along the ray.
+    float length = 0;
+};
+
 class Camera : public Component {
   public:
     /// Vertical field of view in degrees, used clamped to 1..179.
@@ -33,6 +43,10 @@ class Camera : public Component {
     Mat4 projectionMatrix(float aspect) const;
     /// projectionMatrix(aspect) * viewMatrix().
     Mat4 viewProjection(float aspect) const;
+
+    /// The ray through `screenPoint` (pixels, origin bottom-left) on a screen of `screenSize`
+    /// pixels (each side at least 1), from the near to the far plane.
+    ScreenRay screenPointToRay(Vec2 screenPoint, Vec2 screenSize) const;
 
     /// Order in which live cameras were enabled (larger is later); 0 while not live.
     uint64_t enableOrder() const { return enableOrder_; }

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
 
@@ -13,6 +14,7 @@ void installRender(Engine& engine, GraphicsQuality& quality) {
     registry.add<Camera>("Camera");
     registry.add<MeshRenderer>("MeshRenderer");
     registry.add<Light>("Light");
+    registry.add<ParticleEmitter>("ParticleEmitter");
     registry.add<RenderSettings>("RenderSettings");
     engine.addSceneSetup(
         [&quality](Scene& scene) { scene.addSystem<RenderWorld>(scene.engine(), quality); });

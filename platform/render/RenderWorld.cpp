@@ -6,6 +6,7 @@
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderSettings.h"
 
 #include <algorithm>
@@ -96,6 +97,23 @@ void RenderWorld::removeRenderer(MeshRenderer& renderer) {
 
 void RenderWorld::removeLight(Light& light) {
     erase(lights_, light);
+}
+
+void RenderWorld::removeEmitter(ParticleEmitter& emitter) {
+    erase(emitters_, emitter);
+}
+
+void RenderWorld::endFrame(Scene& scene) {
+    if (emitters_.empty())
+        return;
+    const float dt = scene.time().deltaTime;
+    const Camera* camera = activeCamera();
+    for (ParticleEmitter* e : emitters_) {
+        if (camera && isVisible(e->reach(), *camera))
+            e->simulate(dt);
+        else
+            e->skip(dt);
+    }
 }
 
 } // namespace nl

@@ -21,6 +21,7 @@ class Camera;
 class GraphicsQuality;
 class Light;
 class MeshRenderer;
+class ParticleEmitter;
 class RenderSettings;
 
 class RenderWorld : public SceneSystem {
@@ -36,6 +37,12 @@ class RenderWorld : public SceneSystem {
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
     /// Live lights, in the order they went live.
     const std::vector<Light*>& lights() const { return lights_; }
+    /// Live particle emitters, in the order they went live.
+    const std::vector<ParticleEmitter*>& emitters() const { return emitters_; }
+
+    /// Steps the particle emitters by the frame's game time: those whose reach is in the active
+    /// camera's view simulate, the others only keep their clocks.
+    void endFrame(Scene& scene) override;
 
     /// width / height of the screen, > 0.
     float aspect() const;
@@ -86,6 +93,10 @@ class RenderWorld : public SceneSystem {
     void addLight(Light& light) { lights_.push_back(&light); }
     /// Forgets a light that stopped being live.
     void removeLight(Light& light);
+    /// Adds a live particle emitter.
+    void addEmitter(ParticleEmitter& emitter) { emitters_.push_back(&emitter); }
+    /// Forgets an emitter that stopped being live.
+    void removeEmitter(ParticleEmitter& emitter);
 
   private:
     Fog checked(Fog fog, const std::string& where) const;
@@ -95,6 +106,7 @@ class RenderWorld : public SceneSystem {
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
+    std::vector<ParticleEmitter*> emitters_;
     uint64_t nextEnableOrder_ = 1;
     Fog fog_;
     Color ambient_ = kDefaultAmbientColor;
@@ -103,7 +115,7 @@ class RenderWorld : public SceneSystem {
     std::map<std::string, float> skyFloats_;
 };
 
-/// Registers Camera, MeshRenderer, Light and RenderSettings and gives every new scene a
+/// Registers Camera, MeshRenderer, Light, ParticleEmitter and RenderSettings and gives every new scene a
 /// RenderWorld sharing `quality`, which must outlive `engine` (defined in InstallRender.cpp).
 void installRender(Engine& engine, GraphicsQuality& quality);
 

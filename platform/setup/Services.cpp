@@ -6,6 +6,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/setup/WorldPointer.h"
 #include "platform/ui/InstallUi.h"
 
 namespace nl {
@@ -18,6 +19,7 @@ void installServices(Engine& engine, Services& services, bool headless) {
     installAudio(engine, headless ? AudioBackend::Null : AudioBackend::Sdl);
     installRender(engine, services.quality);
     installUi(engine, installInput(engine));
+    engine.addSceneSetup([](Scene& scene) { installWorldPointer(scene); });
 }
 
 } // namespace nl

@@ -5,6 +5,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiDropdown.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiNavigation.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiSystem.h"
@@ -23,7 +24,10 @@ void installUi(Engine& engine, Input& input) {
     r.add<UiToggle>("UiToggle");
     r.add<UiSlider>("UiSlider");
     r.add<UiDropdown>("UiDropdown");
-    engine.addSceneSetup([&input](Scene& scene) { scene.addSystem<UiSystem>(input); });
+    engine.addSceneSetup([&input](Scene& scene) {
+        scene.addSystem<UiSystem>(input);
+        scene.addSystem<UiNavigation>(); // after the pointer events of the frame
+    });
 }
 
 } // namespace nl

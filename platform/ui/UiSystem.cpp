@@ -62,12 +62,13 @@ SceneObject* UiSystem::raycast(Vec2 screenPoint) const {
     return nullptr;
 }
 
-SceneObject* UiSystem::handlerFor(SceneObject* hit) {
+// Interface objects look no further up than their canvas; scene objects have none to stop at.
+SceneObject* UiSystem::handlerFor(SceneObject* hit, bool stopAtCanvas) {
     for (SceneObject* o = hit; o; o = o->parent()) {
         for (const auto& c : o->components())
             if (c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get()))
                 return o;
-        if (o->get<Canvas>())
+        if (stopAtCanvas && o->get<Canvas>())
             break;
     }
     return nullptr;
@@ -135,10 +136,21 @@ void UiSystem::pointerDown(Scene& scene, const PointerInput& in) {
         return;
     }
     SceneObject* hit = raycast(in.position);
-    if (!hit)
+    if (!hit) {
+        pointerDownOnWorld(scene, in);
         return;
+    }
     SceneObject* handler = handlerFor(hit);
     presses_[in.pointerId] = Press{handler ? handler->id() : ObjectId{}, in.position, in.position};
+    const PointerEvent e{in.pointerId, in.position, Vec2(0), in.position};
+    deliver(scene, handler, "onPointerDown", [&](PointerHandler& h) { h.onPointerDown(e); });
+}
+
+void UiSystem::pointerDownOnWorld(Scene& scene, const PointerInput& in) {
+    SceneObject* handler = worldPicker_ ? handlerFor(worldPicker_(in.position), false) : nullptr;
+    if (!handler)
+        return;
+    presses_[in.pointerId] = Press{handler->id(), in.position, in.position, true};
     const PointerEvent e{in.pointerId, in.position, Vec2(0), in.position};
     deliver(scene, handler, "onPointerDown", [&](PointerHandler& h) { h.onPointerDown(e); });
 }
@@ -163,8 +175,20 @@ void UiSystem::pointerUp(Scene& scene, const PointerInput& in) {
     const PointerEvent e{in.pointerId, in.position, in.position - press.last, press.pressPosition};
     SceneObject* handler = scene.objectTable().get(press.handler);
     deliver(scene, handler, "onPointerUp", [&](PointerHandler& h) { h.onPointerUp(e); });
-    if (handler && handlerFor(raycast(in.position)) == handler)
+    if (handler && releasedOver(in.position) == handler)
         deliver(scene, handler, "onPointerClick", [&](PointerHandler& h) { h.onPointerClick(e); });
+}
+
+bool UiSystem::isPointerTaken(int pointerId) const {
+    auto it = presses_.find(pointerId);
+    return it != presses_.end() && !it->second.onWorld;
+}
+
+// What a release lands on, found the way a press would be.
+SceneObject* UiSystem::releasedOver(Vec2 screenPoint) const {
+    if (SceneObject* hit = raycast(screenPoint))
+        return handlerFor(hit);
+    return worldPicker_ ? handlerFor(worldPicker_(screenPoint), false) : nullptr;
 }
 
 bool UiSystem::isPointerOverUi(int pointerId) const {

@@ -2,8 +2,11 @@
 // Routes this frame's pointer changes to the user interface, before any gameplay runs. A press
 // goes to the topmost raycast target under it (higher canvas sorting order first, then later in
 // the hierarchy first) and from there to the nearest object at or above it with a live pointer
-// handler; that object keeps the pointer's drags and its release. Gameplay asks
-// isPointerTaken / isPointerOverUi and ignores pointers the interface took.
+// handler; that object keeps the pointer's drags and its release. A press that misses the
+// interface goes on into the 3D scene through the world picker (a ray from the active camera),
+// to the nearest object at or above the one hit with a live pointer handler, and is routed the
+// same way from there. Gameplay asks isPointerTaken / isPointerOverUi and ignores pointers the
+// interface took; a press on a scene object leaves the pointer to gameplay.
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/UiVec2.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -22,6 +26,9 @@ struct PointerEvent;
 
 class UiSystem : public SceneSystem {
   public:
+    /// The scene object under a screen point (pixels), or null.
+    using WorldPicker = std::function<SceneObject*(Vec2 screenPoint)>;
+
     /// A system fed by the engine's `input`, which must outlive it.
     explicit UiSystem(Input& input) : input_(input) {}
 
@@ -38,7 +45,9 @@ class UiSystem : public SceneSystem {
     /// The topmost live raycast target under a screen point (pixels), or null.
     SceneObject* raycast(Vec2 screenPoint) const;
     /// True while a press of `pointerId` that landed on the interface is held.
-    bool isPointerTaken(int pointerId) const { return presses_.count(pointerId) != 0; }
+    bool isPointerTaken(int pointerId) const;
+    /// Sends presses that miss the interface on to the object `picker` finds (empty: none).
+    void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
     /// True when `pointerId`'s current position is over the interface (or a list is open).
     bool isPointerOverUi(int pointerId) const;
 
@@ -57,6 +66,7 @@ class UiSystem : public SceneSystem {
         ObjectId handler; // generation 0 when the press landed on a target without a handler
         Vec2 pressPosition{0};
         Vec2 last{0};
+        bool onWorld = false; // landed on a scene object, not on the interface
     };
     struct CanvasEntry {
         Canvas* canvas;
@@ -68,7 +78,9 @@ class UiSystem : public SceneSystem {
     bool pickFromOpenList(Vec2 screenPoint);
     static SceneObject* topmostIn(SceneObject& object, Vec2 canvasPoint, const UiBox& parentBox,
                                   bool isRoot);
-    static SceneObject* handlerFor(SceneObject* hit);
+    static SceneObject* handlerFor(SceneObject* hit, bool stopAtCanvas = true);
+    void pointerDownOnWorld(Scene& scene, const PointerInput& in);
+    SceneObject* releasedOver(Vec2 screenPoint) const;
     template <class F>
     static void deliver(Scene& scene, SceneObject* target, const char* what, F fn);
     std::vector<Canvas*> canvasesTopFirst() const;
@@ -78,6 +90,7 @@ class UiSystem : public SceneSystem {
     uint64_t nextCanvasOrder_ = 0;
     std::map<int, Press> presses_;
     Ref<UiDropdown> openDropdown_;
+    WorldPicker worldPicker_;
 };
 
 } // namespace nl

@@ -10,7 +10,8 @@
 namespace nl::test {
 
 struct GameFixture : TestEngine {
-    explicit GameFixture(uint64_t seed = 1) : TestEngine(seed) {
+    explicit GameFixture(uint64_t seed = 1, std::vector<std::string> allowedUrls = {})
+        : TestEngine(seed, std::move(allowedUrls)) {
         installServices(engine, services, true);
         registerGameBehaviours(engine.registry());
     }

@@ -19,16 +19,19 @@ inline std::string tempPath(const std::string& name) {
 }
 
 struct TestEngine {
-    explicit TestEngine(uint64_t seed = 1) : engine(config(seed)) {
+    /// `allowedUrls`: the web addresses the engine may open (none unless a test needs some).
+    explicit TestEngine(uint64_t seed = 1, std::vector<std::string> allowedUrls = {})
+        : engine(config(seed, std::move(allowedUrls))) {
         engine.log().setStderrLevel(LogLevel::Error);
         engine.log().addSink([this](LogLevel level, std::string_view line) {
             lines.push_back(std::string(logLevelName(level)) + ": " + std::string(line));
         });
     }
-    static EngineConfig config(uint64_t seed) {
+    static EngineConfig config(uint64_t seed, std::vector<std::string> allowedUrls = {}) {
         EngineConfig c;
         c.settingsPath = tempPath("settings.json");
         c.seed = seed;
+        c.allowedUrls = std::move(allowedUrls);
         return c;
     }
     /// A new empty scene made current.

@@ -1,6 +1,6 @@
 #include "game/items/Interact.h"
 #include "game/menus/SettingsKeys.h"
-#include "game/puzzles/EnterBearTrap.h"
+#include "game/puzzles/BearTrap.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/PhysicsBody.h"
@@ -77,11 +77,11 @@ TEST_F(InteractTest, TheOtherTargetsShowTheirControls) {
     EXPECT_TRUE(shown("SKIBIDIDOPDOPYESYES") && shown("RINGSKIBIDSIBIDOP"));
     look(kTrapX);
     EXPECT_TRUE(shown("Fill") && shown("Hold"));
-    EXPECT_TRUE(scene->findPath("World/Trap")->get<EnterBearTrap>()->seeTrap);
+    EXPECT_TRUE(scene->findPath("World/Trap")->get<BearTrap>()->seeTrap);
     EXPECT_FALSE(shown("SKIBIDIDOPDOPYESYES"));
     look(kMicrowaveX);
     EXPECT_TRUE(shown("Microdoorbutton"));
-    EXPECT_FALSE(shown("Fill") || scene->findPath("World/Trap")->get<EnterBearTrap>()->seeTrap);
+    EXPECT_FALSE(shown("Fill") || scene->findPath("World/Trap")->get<BearTrap>()->seeTrap);
     look(kKxX);
     EXPECT_TRUE(shown("KXButton"));
     EXPECT_FALSE(shown("Microdoorbutton"));

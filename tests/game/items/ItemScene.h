@@ -90,7 +90,7 @@ inline InventoryText inventoryText(float rowZ = 0) {
     world += ",\n " + box("KX", "kx", kKxX, rowZ);
     world += ",\n " + box("Microwave", "microdoor", kMicrowaveX, rowZ,
                           R"(, {"type": "ClipPlayer", "fields": {"clips": [{"name": "MicroDoorOpen", "duration": 0.5, "tracks": []}]}})");
-    world += ",\n " + box("Trap", "beartrap", kTrapX, rowZ, R"(, {"type": "EnterBearTrap"})");
+    world += ",\n " + box("Trap", "beartrap", kTrapX, rowZ, R"(, {"type": "BearTrap"})");
     // A layer-8 screen in front of the hammer-tagged box behind it.
     world += ",\n " + box("Screen", "lever", kScreenX, rowZ - 0.5f, "", 8);
     world += ",\n " + box("Behind", "hammer", kScreenX, rowZ + 0.5f);

@@ -55,6 +55,7 @@ TEST_P(ShaderDialectTest, EveryBodyCompilesAndLinks) {
                     {"sky", shaders::kSkyVertex, shaders::kSkyFragment},
                     {"lines", shaders::kLineVertex, shaders::kLineFragment},
                     {"depth", shaders::kDepthVertex, shaders::kDepthFragment},
+                    {"particles", shaders::kParticleVertex, shaders::kParticleFragment},
                     {"ui", shaders::kUiVertex, shaders::kUiFragment}};
     const std::string shadowed = std::string(shaders::kShadowsDefine) + shaders::kShapeFragment;
     GlProgram withShadows;

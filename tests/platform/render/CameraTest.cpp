@@ -101,5 +101,22 @@ TEST_F(CameraTest, BadValuesAreReportedAndProjectionStaysFinite) {
             EXPECT_TRUE(std::isfinite(m[c][r]));
 }
 
+TEST_F(CameraTest, ScreenPointRayRunsThroughWhatThatPixelShows) {
+    Camera& cam = addCamera("Cam", Vec3(1, 2, 3), Vec3(10, 40, 0));
+    const Vec2 screen(1280, 720);
+    for (Vec2 pixel : {Vec2(640, 360), Vec2(0, 0), Vec2(1280, 720), Vec2(100, 650)}) {
+        SCOPED_TRACE(pixel.x);
+        const ScreenRay ray = cam.screenPointToRay(pixel, screen);
+        EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5f);
+        const Vec4 clip = cam.viewProjection(screen.x / screen.y) * Vec4(ray.origin + ray.direction * 10.f, 1);
+        const Vec2 back = (Vec2(clip) / clip.w + 1.f) * 0.5f * screen;
+        EXPECT_NEAR(back.x, pixel.x, 0.05f);
+        EXPECT_NEAR(back.y, pixel.y, 0.05f);
+    }
+    const ScreenRay centre = cam.screenPointToRay({640, 360}, screen);
+    EXPECT_NEAR(glm::dot(centre.direction, cam.object().forward()), 1, 1e-5f);
+    EXPECT_NEAR(centre.length, cam.farClip - cam.nearClip, 0.5f);
+}
+
 } // namespace
 } // namespace nl

@@ -1,0 +1,79 @@
+#include "bot/Walker.h"
+
+#include "bot/Fingers.h"
+#include "platform/core/SceneObject.h"
+#include "platform/navigation/NavMeshSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace nl {
+namespace {
+
+float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+// The largest drag of one frame, pixels: quick turns, but never a blur a player could not do.
+constexpr float kMaxDragPixels = 60;
+// Corners closer than this count as passed.
+constexpr float kCornerReach = 0.35f;
+// Facing within this many degrees, the stick pushes forward; beyond it the bot turns in place.
+constexpr float kWalkCone = 35;
+
+} // namespace
+
+float headingError(Vec3 forward, Vec3 towards) {
+    const float have = std::atan2(forward.x, forward.z);
+    const float want = std::atan2(towards.x, towards.z);
+    float d = glm::degrees(want - have);
+    while (d > 180)
+        d -= 360;
+    while (d < -180)
+        d += 360;
+    return d;
+}
+
+void Walker::walkTo(Vec3 goal, float tolerance) {
+    goal_ = goal;
+    tolerance_ = tolerance;
+    arrived_ = false;
+    path_.clear();
+    next_ = 0;
+}
+
+void Walker::plan(const WalkerView& view) {
+    path_ = view.nav->findPath(view.player->position(), goal_);
+    // A goal inside furniture is reached at the nearest place a body can stand.
+    if (!path_.empty())
+        goal_ = path_.back();
+    next_ = path_.size() > 1 ? 1 : 0;
+    stuckFor_ = 0;
+}
+
+bool Walker::step(const WalkerView& view, Fingers& fingers) {
+    const Vec3 at = view.player->position();
+    if (arrived_ || flatDistance(at, goal_) <= tolerance_) {
+        arrived_ = true;
+        fingers.stick(*view.stick, Vec2(0));
+        fingers.look(*view.lookArea, Vec2(0));
+        return true;
+    }
+    // Replan now and then when the body has not moved: a door swung shut, an enemy in the way.
+    stuckFor_ = flatDistance(at, lastPosition_) < 0.01f ? stuckFor_ + 1 : 0;
+    lastPosition_ = at;
+    if (path_.empty() || stuckFor_ > 45)
+        plan(view);
+    if (path_.empty())
+        return false;
+    while (next_ + 1 < path_.size() && flatDistance(at, path_[next_]) < kCornerReach)
+        ++next_;
+    const Vec3 target = next_ < path_.size() ? path_[next_] : goal_;
+    const float error = headingError(view.player->forward(), target - at);
+    const float drag = std::clamp(error / view.lookSpeed, -kMaxDragPixels, kMaxDragPixels);
+    fingers.look(*view.lookArea, Vec2(std::abs(error) < 1 ? 0 : drag, 0));
+    const bool facing = std::abs(error) < kWalkCone;
+    fingers.stick(*view.stick, facing ? Vec2(0, 1) : Vec2(0));
+    return true;
+}
+
+} // namespace nl

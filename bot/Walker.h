@@ -1,0 +1,47 @@
+#pragma once
+// Walks the player to a place the way a person would: plans a path on the navigation mesh,
+// turns the view toward the next corner with the look area and pushes the stick forward.
+#include "platform/core/MathTypes.h"
+
+#include <vector>
+
+namespace nl {
+
+class Fingers;
+class NavMeshSystem;
+class SceneObject;
+class UiRect;
+
+/// What the walker needs of the scene to plan and to steer.
+struct WalkerView {
+    const NavMeshSystem* nav = nullptr;
+    SceneObject* player = nullptr;
+    const UiRect* stick = nullptr;
+    const UiRect* lookArea = nullptr;
+    float lookSpeed = 0.25f; // degrees of turn per pixel of drag
+};
+
+class Walker {
+  public:
+    /// Starts walking to `goal`; arrived() once within `tolerance` metres (horizontally).
+    void walkTo(Vec3 goal, float tolerance = 0.6f);
+    /// One frame of steering; false when no path leads there.
+    bool step(const WalkerView& view, Fingers& fingers);
+    bool arrived() const { return arrived_; }
+
+  private:
+    void plan(const WalkerView& view);
+
+    Vec3 goal_{0};
+    float tolerance_ = 0.6f;
+    bool arrived_ = true;
+    std::vector<Vec3> path_;
+    size_t next_ = 0;
+    float stuckFor_ = 0;
+    Vec3 lastPosition_{0};
+};
+
+/// Signed turn in degrees, right positive, that brings `forward` onto `towards` (both flattened).
+float headingError(Vec3 forward, Vec3 towards);
+
+} // namespace nl
