@@ -26,18 +26,18 @@ const std::string kSetupScene = R"({"include": ["../../content/items/house-reset
   {"name": "Enemies", "children": [
     {"name": "Muldra", "components": [{"type": "Muldra", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
     {"name": "Grandpa", "components": [{"type": "Grandpa", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
-    {"name": "NOS", "components": [{"type": "NOS", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
-    {"name": "Wispeth", "components": [{"type": "WispethAI", "fields": {"m_speed": 8, "healthDecreaseRate": 7}}]}]},
+    {"name": "NOS", "components": [{"type": "NOS", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]}]},
+  {"name": "Wispeth", "components": [{"type": "WispethAI", "fields": {"m_speed": 8, "healthDecreaseRate": 7}}]},
   {"name": "ExtremeLocks", "active": false},
-  {"name": "CreakyBoards", "children": [{"name": "CreackFloor1"}, {"name": "CreackFloor2", "active": false},
-    {"name": "CreackFloor3"}, {"name": "CreackFloor4", "active": false}, {"name": "CreackFloor5"},
-    {"name": "CreackFloor6", "active": false}]},
+  {"name": "Puzzles", "children": [{"name": "CreakBoard"}, {"name": "CreakBoard2", "active": false},
+    {"name": "CreakBoard3"}, {"name": "CreakBoard4", "active": false}, {"name": "CreakBoard5"},
+    {"name": "CreakBoard6", "active": false}]},
   {"name": "Music", "components": [{"type": "SoundSource", "fields": {"synth": {"preset": "chaseMusic"}}}]},
   {"name": "Canvas", "components": [{"type": "UiRect"}], "children": [{"name": "PauseMenu", "components": [{"type": "UiRect"}],
     "children": [{"name": "Music", "components": [{"type": "UiRect"}, {"type": "UiToggle", "fields": {"isOn": false}}]}]}]},
   {"name": "Player", "components": [{"type": "CharacterControl"}]},
   {"name": "Days", "components": [{"type": "DaysManager"}]},
-  {"name": "Items", "children": [{"name": "KXDoll"}]}
+  {"name": "Items", "children": [{"name": "Doll"}]}
 ]})";
 
 struct Stored {
@@ -60,9 +60,11 @@ class StartNewDayTest : public ::testing::Test {
         g.frames(1, kFrame);
     }
     SceneObject& at(const std::string& path) const { return *scene->findPath(path); }
+    // The house's creaky boards: "Puzzles/CreakBoard", then "Puzzles/CreakBoard2" .. 6.
+    static std::string board(int n) { return "Puzzles/CreakBoard" + (n == 1 ? "" : std::to_string(n)); }
     bool on(const std::string& path) const { return at(path).activeSelf(); }
     ChasingEnemy& chaser(const std::string& name) const { return *at(name).get<ChasingEnemy>(); }
-    WispethAI& ghost() const { return *at("Enemies/Wispeth").get<WispethAI>(); }
+    WispethAI& ghost() const { return *at("Wispeth").get<WispethAI>(); }
     bool fog() const { return scene->system<RenderWorld>()->fogEnabled(); }
 
     GameFixture g;
@@ -106,7 +108,7 @@ TEST_F(StartNewDayTest, EachLevelSetsItsSpeedsDetectionGhostFogLocksAndBoards) {
         EXPECT_EQ(fog(), l.fog);
         EXPECT_EQ(on("ExtremeLocks"), l.locks);
         for (int b = 0; b < 6; ++b)
-            EXPECT_EQ(on("CreakyBoards/CreackFloor" + std::to_string(b + 1)), l.boards[b]) << "board " << b + 1;
+            EXPECT_EQ(on(board(b + 1)), l.boards[b]) << "board " << b + 1;
     }
 }
 
@@ -130,33 +132,33 @@ TEST_F(StartNewDayTest, MusicGhostAndCollectibleFollowTheStoredChoices) {
     load({.wispeth = 0, .music = 0, .kx = 1});
     EXPECT_FALSE(at("Music").get<SoundSource>()->isPlaying());
     EXPECT_FALSE(at("Canvas/PauseMenu/Music").get<UiToggle>()->isOn());
-    EXPECT_FALSE(on("Enemies/Wispeth"));
+    EXPECT_FALSE(on("Wispeth"));
     EXPECT_EQ(at("Player").get<CharacterControl>()->lookXLimit, 75);
-    EXPECT_FALSE(on("Items/KXDoll"));
+    EXPECT_FALSE(on("Items/Doll"));
 
     load({.wispeth = 1, .music = 1, .kx = 0});
     EXPECT_TRUE(at("Music").get<SoundSource>()->isPlaying());
     EXPECT_TRUE(at("Canvas/PauseMenu/Music").get<UiToggle>()->isOn());
-    EXPECT_TRUE(on("Enemies/Wispeth"));
-    EXPECT_TRUE(on("Items/KXDoll"));
+    EXPECT_TRUE(on("Wispeth"));
+    EXPECT_TRUE(on("Items/Doll"));
 }
 
 TEST_F(StartNewDayTest, TheGhostAndPracticeChoicesAreEnforcedEveryFrameUntilGameOver) {
     load({.difficulty = 4, .wispeth = 0});
     CharacterControl& player = *at("Player").get<CharacterControl>();
-    for (const char* name : {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS", "Enemies/Wispeth"})
+    for (const char* name : {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS", "Wispeth"})
         at(name).setActive(true);
     player.lookXLimit = 0;
     g.frames(1, kFrame);
-    for (const char* name : {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS", "Enemies/Wispeth"})
+    for (const char* name : {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS", "Wispeth"})
         EXPECT_FALSE(on(name)) << name;
     EXPECT_EQ(player.lookXLimit, 75);
 
     at("Days").get<DaysManager>()->DaysCounter = 6;
-    for (const char* name : {"Enemies/Muldra", "Enemies/Wispeth"})
+    for (const char* name : {"Enemies/Muldra", "Wispeth"})
         at(name).setActive(true);
     g.frames(2, kFrame);
-    EXPECT_TRUE(on("Enemies/Muldra") && on("Enemies/Wispeth"));
+    EXPECT_TRUE(on("Enemies/Muldra") && on("Wispeth"));
 }
 
 TEST_F(StartNewDayTest, EachNewMorningReappliesTheSelection) {
@@ -175,7 +177,7 @@ TEST_F(StartNewDayTest, EachNewMorningReappliesTheSelection) {
     keys::Difficulty.write(g.engine.settings(), 4);
     keys::Nos.write(g.engine.settings(), 0);
     for (int b = 1; b <= 6; ++b)
-        at("CreakyBoards/CreackFloor" + std::to_string(b)).setActive(true);
+        at(board(b)).setActive(true);
     scene->system<RenderWorld>()->setFogEnabled(true);
     days.DaysCounter = 3;
     at("Setup").get<StartNewDay>()->startSequence("CheckDays");
@@ -186,7 +188,7 @@ TEST_F(StartNewDayTest, EachNewMorningReappliesTheSelection) {
     EXPECT_FALSE(on("Enemies/NOS"));
     const bool boards[6] = {true, false, false, false, false, true};
     for (int b = 0; b < 6; ++b)
-        EXPECT_EQ(on("CreakyBoards/CreackFloor" + std::to_string(b + 1)), boards[b]) << b + 1;
+        EXPECT_EQ(on(board(b + 1)), boards[b]) << b + 1;
 }
 
 } // namespace
