@@ -367,12 +367,12 @@ Samples drawer(const SynthParams& p, SynthNoise& rng) {
     rub.set(650 * p.pitch * vary(rng, 0.1f), 1.6f);
     for (size_t i = 0; i < framesOf(slide); ++i) {
         const float t = timeOf(i) / slide;
-        const float grain = rng.uniform() < 0.02f ? 4.f : 1.f; // the runners catch now and then
+        const float grain = rng.uniform() < 0.02f ? 1.8f : 1.f; // the runners catch now and then
         out[i] = std::sin(kPi * t) * grain * rub.process(rng.bipolar()).band;
     }
-    normalize(out, 0.5f);
-    addThump(out, slide, 160 * p.pitch, 90 * p.pitch, 0.03f, 0.7f);
-    addNoise(out, rng, {.at = slide, .tau = 0.01f, .cutoff = 1400 * p.pitch, .q = 2, .band = Band::Mid, .amp = 0.8f});
+    normalize(out, 0.6f);
+    addThump(out, slide, 160 * p.pitch, 90 * p.pitch, 0.03f, 0.45f);
+    addNoise(out, rng, {.at = slide, .tau = 0.01f, .cutoff = 1400 * p.pitch, .q = 2, .band = Band::Mid, .amp = 0.5f});
     return out;
 }
 
