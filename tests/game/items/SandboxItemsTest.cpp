@@ -3,6 +3,7 @@
 #include "game/items/Drawers.h"
 #include "game/items/Interact.h"
 #include "game/player/CharacterControl.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/VectorMath.h"
 #include "platform/ui/UiButton.h"
@@ -136,6 +137,37 @@ TEST_F(SandboxItems, EveryItemTemplateIsOfferedPickedAndDroppedThroughTheHud) {
         g.frames(1, kFrame);
     }
     EXPECT_EQ(g.logged("Interact on 'Player'"), 0) << "every part of the inventory is wired";
+}
+
+// The toilet and microwave templates, brought out into the room: the toilet flushes as often as
+// it is asked, the microwave door opens once.
+TEST_F(SandboxItems, TheToiletFlushesAgainAndAgainAndTheMicrowaveOpensOnce) {
+    at("Items/Elsewhere").setActive(true);
+    const Vec3 table = at("Items/BatteryObj").position();
+    at("Items/BatteryObj").setActive(false);
+    at("Items/Elsewhere/Toilet").setPosition({0.6f, 0, 0});
+    at("Items/Elsewhere/Microwave").setPosition(table + Vec3(0, 0.05f, 0));
+    g.frames(1, kFrame);
+
+    const Vec3 cistern = at("Items/Elsewhere/Toilet/Cistern").position();
+    lookAt(cistern, cistern + Vec3(0, 0.5f, 1.3f));
+    ASSERT_TRUE(shown("Canvas/HandButtons/Items/SKIBIDIDOPDOPYESYES"));
+    SoundSource& flush = *at("Items/Elsewhere/Toilet").get<SoundSource>();
+    for (int press = 0; press < 2; ++press) {
+        this->press("Canvas/HandButtons/Items/SKIBIDIDOPDOPYESYES");
+        EXPECT_TRUE(flush.isPlaying());
+        flush.stop();
+        g.frames(1, kFrame);
+        EXPECT_TRUE(shown("Canvas/HandButtons/Items/SKIBIDIDOPDOPYESYES"));
+    }
+
+    const Vec3 door = at("Items/Elsewhere/Microwave/MicroDoor/Glass").position();
+    lookAt(door, door + Vec3(0, 0.4f, 1.0f));
+    ASSERT_TRUE(shown("Canvas/HandButtons/Items/Microdoorbutton"));
+    press("Canvas/HandButtons/Items/Microdoorbutton");
+    EXPECT_TRUE(at("Items/Elsewhere/Microwave/MicroDoor").get<ClipPlayer>()->isPlaying("MicroDoorOpen"));
+    g.frames(40, kFrame);
+    EXPECT_FALSE(shown("Canvas/HandButtons/Items/Microdoorbutton")) << "the open door offers nothing more";
 }
 
 } // namespace
