@@ -124,7 +124,7 @@ inline std::string puzzleScene() {
   {"name": "Eye", "position": [0, 1.5, 0]},
   {"name": "Player", "tag": "Player", "position": [0, 0, -6], "components": [
      {"type": "CharacterCapsule", "fields": {"radius": 0.4, "height": 2, "center": [0, 1, 0]}},
-     {"type": "Interact"}]},
+     {"type": "Interact", "enabled": false}]},
   {"name": "Cutscene", "components": [{"type": "CutsceneProbe"}]},
   {"name": "Puzzles", "components": [)";
     s += kLocksFields;
