@@ -71,7 +71,7 @@ TEST_F(EscapeTest, WithAllFourTheCarLeavesWithoutTheEnemiesAndTheEndingFollows) 
 
 TEST_F(EscapeTest, DroppingTheKeyBeforeThePressMakesTheEscapeFail) {
     meetConditions(*this, nullptr);
-    hand().HasSecretKey = false; // dropped: this inventory has no drop point to put it at
+    carry(nullptr);
     press("CarSeat", "EscapeCar");
     EXPECT_TRUE(shown("CantEscapeyet"));
     EXPECT_TRUE(shown("Enemies/Muldra"));
