@@ -23,7 +23,7 @@ constexpr float kSceneSpeed = 9, kSceneDetection = 11, kSceneGhostSpeed = 8, kSc
 const std::string kSetupScene = R"({"include": ["../../content/items/house-reset.json"], "objects": [
   {"name": "Render", "components": [{"type": "RenderSettings", "fields": {"fog": {"enabled": true}}}]},
   {"template": "SceneSetup", "name": "Setup"},
-  {"name": "Dormant", "children": [
+  {"name": "Enemies", "children": [
     {"name": "Muldra", "components": [{"type": "Muldra", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
     {"name": "Grandpa", "components": [{"type": "Grandpa", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
     {"name": "NOS", "components": [{"type": "NOS", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]}]},
@@ -95,7 +95,7 @@ TEST_F(StartNewDayTest, EachLevelSetsItsSpeedsDetectionGhostFogLocksAndBoards) {
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.stored));
         load({.difficulty = l.stored, .muldraSelector = 0, .nos = 1, .wispeth = 1});
-        const char* names[3] = {"Dormant/Muldra", "Dormant/Grandpa", "Dormant/NOS"};
+        const char* names[3] = {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS"};
         for (int i = 0; i < 3; ++i) {
             const float speed = i == 2 ? l.nosSpeed : l.speed.value_or(kSceneSpeed);
             EXPECT_EQ(chaser(names[i]).chaseSpeed, speed) << names[i];
@@ -121,9 +121,9 @@ TEST_F(StartNewDayTest, TheEnemySelectionDecidesWhoIsOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.muldraSelector) + "/" + std::to_string(c.nos));
         load({.difficulty = 1, .muldraSelector = c.muldraSelector, .nos = c.nos, .wispeth = 1});
-        EXPECT_EQ(on("Dormant/Muldra"), c.muldra);
-        EXPECT_EQ(on("Dormant/Grandpa"), c.grandpa);
-        EXPECT_EQ(on("Dormant/NOS"), c.nosOn);
+        EXPECT_EQ(on("Enemies/Muldra"), c.muldra);
+        EXPECT_EQ(on("Enemies/Grandpa"), c.grandpa);
+        EXPECT_EQ(on("Enemies/NOS"), c.nosOn);
     }
 }
 
@@ -145,33 +145,33 @@ TEST_F(StartNewDayTest, MusicGhostAndCollectibleFollowTheStoredChoices) {
 TEST_F(StartNewDayTest, TheGhostAndPracticeChoicesAreEnforcedEveryFrameUntilGameOver) {
     load({.difficulty = 4, .wispeth = 0});
     CharacterControl& player = *at("Player").get<CharacterControl>();
-    for (const char* name : {"Dormant/Muldra", "Dormant/Grandpa", "Dormant/NOS", "Wispeth"})
+    for (const char* name : {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS", "Wispeth"})
         at(name).setActive(true);
     player.lookXLimit = 0;
     g.frames(1, kFrame);
-    for (const char* name : {"Dormant/Muldra", "Dormant/Grandpa", "Dormant/NOS", "Wispeth"})
+    for (const char* name : {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS", "Wispeth"})
         EXPECT_FALSE(on(name)) << name;
     EXPECT_EQ(player.lookXLimit, 75);
 
     at("Days").get<DaysManager>()->DaysCounter = 6;
-    for (const char* name : {"Dormant/Muldra", "Wispeth"})
+    for (const char* name : {"Enemies/Muldra", "Wispeth"})
         at(name).setActive(true);
     g.frames(2, kFrame);
-    EXPECT_TRUE(on("Dormant/Muldra") && on("Wispeth"));
+    EXPECT_TRUE(on("Enemies/Muldra") && on("Wispeth"));
 }
 
 TEST_F(StartNewDayTest, EachNewMorningReappliesTheSelection) {
     load({.difficulty = 1, .muldraSelector = 2, .nos = 1, .wispeth = 1});
     DaysManager& days = *at("Days").get<DaysManager>();
-    at("Dormant/Muldra").setActive(true);
+    at("Enemies/Muldra").setActive(true);
     days.DaysCounter = 1;
     at("Setup").get<StartNewDay>()->startSequence("CheckDays");
-    EXPECT_TRUE(on("Dormant/Muldra")); // day 1 is no new morning
+    EXPECT_TRUE(on("Enemies/Muldra")); // day 1 is no new morning
 
     days.DaysCounter = 2;
     at("Setup").get<StartNewDay>()->startSequence("CheckDays");
-    EXPECT_FALSE(on("Dormant/Muldra"));
-    EXPECT_TRUE(on("Dormant/Grandpa") && on("Dormant/NOS"));
+    EXPECT_FALSE(on("Enemies/Muldra"));
+    EXPECT_TRUE(on("Enemies/Grandpa") && on("Enemies/NOS"));
 
     keys::Difficulty.write(g.engine.settings(), 4);
     keys::Nos.write(g.engine.settings(), 0);
@@ -183,8 +183,8 @@ TEST_F(StartNewDayTest, EachNewMorningReappliesTheSelection) {
     EXPECT_FALSE(fog());
     EXPECT_EQ(ghost().healthDecreaseRate, 20);
     EXPECT_EQ(ghost().m_speed, 2);
-    EXPECT_EQ(chaser("Dormant/NOS").chaseSpeed, 2);
-    EXPECT_FALSE(on("Dormant/NOS"));
+    EXPECT_EQ(chaser("Enemies/NOS").chaseSpeed, 2);
+    EXPECT_FALSE(on("Enemies/NOS"));
     const bool boards[6] = {true, false, false, false, false, true};
     for (int b = 0; b < 6; ++b)
         EXPECT_EQ(on(board(b + 1)), boards[b]) << b + 1;
