@@ -53,7 +53,7 @@ TEST_F(SandboxItems, TakeTheKeyOpenTheBedroomDoorAndTheDrawer) {
     ASSERT_TRUE(shown("Canvas/HandButtons/Items/BatteryButton"));
     press("Canvas/HandButtons/Items/BatteryButton");
     EXPECT_TRUE(inventory->HasBattery);
-    EXPECT_TRUE(shown("Player/Head/Eyes/Camera/Hands/BatteryObjHand"));
+    EXPECT_TRUE(shown("Player/Head/Eyes/Camera/BatteryObjHand"));
     EXPECT_TRUE(at("Player/ItemSounds/BatterySound").get<SoundSource>()->isPlaying());
 
     const Vec3 door = at("Items/BedroomDoorLock/Volume").position();
@@ -124,13 +124,13 @@ TEST_F(SandboxItems, EveryItemTemplateIsOfferedPickedAndDroppedThroughTheHud) {
         ASSERT_TRUE(shown(std::string("Canvas/HandButtons/Items/") + r.pick));
         press(std::string("Canvas/HandButtons/Items/") + r.pick);
         EXPECT_TRUE(inventory->has(static_cast<Interact::Item>(i)));
-        EXPECT_TRUE(shown(std::string("Player/Head/Eyes/Camera/Hands/") + r.tmpl + "Hand"));
+        EXPECT_TRUE(shown(std::string("Player/Head/Eyes/Camera/") + r.tmpl + "Hand"));
         g.frames(1, kFrame);
         EXPECT_EQ(scene->find(std::string(r.tmpl) + "(Clone)"), nullptr) << "the picked copy is gone";
 
         press(std::string("Canvas/DropButtons/Items/") + r.drop);
         EXPECT_FALSE(inventory->has(static_cast<Interact::Item>(i)));
-        EXPECT_FALSE(shown(std::string("Player/Head/Eyes/Camera/Hands/") + r.tmpl + "Hand"));
+        EXPECT_FALSE(shown(std::string("Player/Head/Eyes/Camera/") + r.tmpl + "Hand"));
         SceneObject* dropped = scene->find(std::string(r.tmpl) + "(Clone)");
         ASSERT_NE(dropped, nullptr);
         scene->remove(*dropped);
