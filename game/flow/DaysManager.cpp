@@ -6,6 +6,7 @@
 #include "game/enemies/WispethAI.h"
 #include "game/enemies/WispethRaycast.h"
 #include "game/flow/DayReset.h"
+#include "game/flow/EnemySelection.h"
 #include "game/flow/GameOver.h"
 #include "game/flow/StartCam.h"
 #include "game/flow/StartNewDay.h"
@@ -311,22 +312,7 @@ void DaysManager::morningRelease() {
 
 void DaysManager::applyEnemySelection() {
     const SettingsStore& store = settings();
-    switch (keys::MuldraSelector.read(store)) {
-    case 0:
-        Muldra->setActive(true);
-        Grandpa->setActive(true);
-        break;
-    case 1:
-        Muldra->setActive(true);
-        Grandpa->setActive(false);
-        break;
-    case 2:
-        Muldra->setActive(false);
-        Grandpa->setActive(true);
-        break;
-    default:
-        break;
-    }
+    applyMuldraSelector(keys::MuldraSelector.read(store), Muldra, Grandpa);
     applyNosAndGhostSelection(store);
     if (keys::Difficulty.read(store) == static_cast<int>(DifficultyLevel::Practice)) {
         Grandpa->setActive(false);

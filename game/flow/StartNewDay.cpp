@@ -5,6 +5,7 @@
 #include "game/enemies/NOS.h"
 #include "game/enemies/WispethAI.h"
 #include "game/flow/DaysManager.h"
+#include "game/flow/EnemySelection.h"
 #include "game/menus/SettingsKeys.h"
 #include "game/player/CharacterControl.h"
 #include "platform/audio/SoundSource.h"
@@ -131,22 +132,7 @@ Sequence StartNewDay::CheckDays() {
 }
 
 void StartNewDay::applyMuldraSelector() {
-    switch (keys::MuldraSelector.read(settings())) {
-    case 0:
-        Muldra->setActive(true);
-        Grandpa->setActive(true);
-        break;
-    case 1:
-        Muldra->setActive(true);
-        Grandpa->setActive(false);
-        break;
-    case 2:
-        Muldra->setActive(false);
-        Grandpa->setActive(true);
-        break;
-    default:
-        break;
-    }
+    nl::applyMuldraSelector(keys::MuldraSelector.read(settings()), Muldra, Grandpa);
 }
 
 void StartNewDay::applyMusic() {

@@ -13,6 +13,7 @@ void Door::reflect(Reflector& r) {
     Behaviour::reflect(r);
     r.field("doorAnim", doorAnim);
     r.field("doorOpen", doorOpen);
+    sounds.reflect(r);
     r.op("PlayAnimationDoor", &Door::PlayAnimationDoor);
 }
 
@@ -28,6 +29,11 @@ void Door::PlayAnimationDoor() {
     doorAnim->playFromStart(open ? "Open" : "Close");
     doorOpen = open;
     Nav->setEnabled(open);
+}
+
+void Door::toggleAloud() {
+    PlayAnimationDoor();
+    sounds.play(doorOpen);
 }
 
 } // namespace nl

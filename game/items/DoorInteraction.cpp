@@ -99,6 +99,8 @@ void DoorInteraction::runLockedTextTimer() {
 
 void DoorInteraction::toggle(int number) { doors.at(number - 1)->PlayAnimationDoor(); }
 
+void DoorInteraction::press(int number) { doors.at(number - 1)->toggleAloud(); }
+
 void DoorInteraction::Door4() {
     if (!Pickup->HasOldKey) {
         DoorIsLockedText->setActive(true);
@@ -108,7 +110,7 @@ void DoorInteraction::Door4() {
     }
     DoorIsLockedText->setActive(false);
     DoorlockedCol->setActive(false);
-    toggle(4);
+    press(4);
 }
 
 } // namespace nl

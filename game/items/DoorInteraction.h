@@ -50,20 +50,22 @@ class DoorInteraction : public Behaviour {
     /// The probe, then the locked-text timer.
     void update() override;
 
-    /// Toggles door `number` (1..12) without a key check.
+    /// Toggles door `number` (1..12) without a key check, silently (the house reset).
     void toggle(int number);
-    void Door1() { toggle(1); }
-    void Door2() { toggle(2); }
-    void Door3() { toggle(3); }
-    void Door4Normal() { toggle(4); }
-    void Door5() { toggle(5); }
-    void Door6() { toggle(6); }
-    void Door7() { toggle(7); }
-    void Door8() { toggle(8); }
-    void Door9() { toggle(9); }
-    void Door10() { toggle(10); }
-    void Door11() { toggle(11); }
-    void Door12() { toggle(12); }
+    /// The player's press on a door's button: the toggle, with the door's sound.
+    void press(int number);
+    void Door1() { press(1); }
+    void Door2() { press(2); }
+    void Door3() { press(3); }
+    void Door4Normal() { press(4); }
+    void Door5() { press(5); }
+    void Door6() { press(6); }
+    void Door7() { press(7); }
+    void Door8() { press(8); }
+    void Door9() { press(9); }
+    void Door10() { press(10); }
+    void Door11() { press(11); }
+    void Door12() { press(12); }
     /// The locked door: refuses with its text and sound without the old key, unlocks and
     /// toggles with it.
     void Door4();

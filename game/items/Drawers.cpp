@@ -12,6 +12,7 @@ void Drawers::reflect(Reflector& r) {
     Behaviour::reflect(r);
     r.field("DrawerAnim", DrawerAnim);
     r.field("DrawerOpen", DrawerOpen);
+    sounds.reflect(r);
     r.op("PlayAnimationDoor", &Drawers::PlayAnimationDoor);
 }
 
@@ -24,6 +25,11 @@ void Drawers::PlayAnimationDoor() {
     const bool open = !DrawerOpen;
     DrawerAnim->playFromStart(open ? "Open" : "Close");
     DrawerOpen = open;
+}
+
+void Drawers::toggleAloud() {
+    PlayAnimationDoor();
+    sounds.play(DrawerOpen);
 }
 
 } // namespace nl

@@ -70,4 +70,6 @@ void DrawersInteraction::update() {
 
 void DrawersInteraction::toggle(int index) { drawers.at(index)->PlayAnimationDoor(); }
 
+void DrawersInteraction::press(int index) { drawers.at(index)->toggleAloud(); }
+
 } // namespace nl

@@ -36,19 +36,21 @@ class DrawersInteraction : public Behaviour {
     /// The probe; a miss leaves every button as it is.
     void update() override;
 
-    /// Toggles the drawer or hatch at `index` (0..10).
+    /// Toggles the drawer or hatch at `index` (0..10), silently (the house reset).
     void toggle(int index);
-    void Drawer1() { toggle(0); }
-    void Drawer2() { toggle(1); }
-    void Drawer3() { toggle(2); }
-    void Drawer4() { toggle(3); }
-    void Drawer5() { toggle(4); }
-    void Drawer6() { toggle(5); }
-    void Drawer7() { toggle(6); }
-    void Drawer8() { toggle(7); }
-    void Locker1() { toggle(8); }
-    void Locker2() { toggle(9); }
-    void Locker3() { toggle(10); }
+    /// The player's press on its button: the toggle, with its sound.
+    void press(int index);
+    void Drawer1() { press(0); }
+    void Drawer2() { press(1); }
+    void Drawer3() { press(2); }
+    void Drawer4() { press(3); }
+    void Drawer5() { press(4); }
+    void Drawer6() { press(5); }
+    void Drawer7() { press(6); }
+    void Drawer8() { press(7); }
+    void Locker1() { press(8); }
+    void Locker2() { press(9); }
+    void Locker3() { press(10); }
 };
 
 } // namespace nl

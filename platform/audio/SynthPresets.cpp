@@ -396,6 +396,24 @@ Samples flush(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
+// A wooden drawer run along its runners: a grainy rumble of rubbing wood, rising and falling
+// with the speed of the pull, and a soft knock as it reaches its stop.
+Samples drawer(const SynthParams& p, SynthNoise& rng) {
+    const float slide = 0.32f * vary(rng, 0.1f);
+    Samples out = silence(slide + 0.25f);
+    SynthFilter rub;
+    rub.set(650 * p.pitch * vary(rng, 0.1f), 1.6f);
+    for (size_t i = 0; i < framesOf(slide); ++i) {
+        const float t = timeOf(i) / slide;
+        const float grain = rng.uniform() < 0.02f ? 1.8f : 1.f; // the runners catch now and then
+        out[i] = std::sin(kPi * t) * grain * rub.process(rng.bipolar()).band;
+    }
+    normalize(out, 0.6f);
+    addThump(out, slide, 160 * p.pitch, 90 * p.pitch, 0.03f, 0.45f);
+    addNoise(out, rng, {.at = slide, .tau = 0.01f, .cutoff = 1400 * p.pitch, .q = 2, .band = Band::Mid, .amp = 0.5f});
+    return out;
+}
+
 // Traps, puzzles and the garage.
 
 // Steel jaws slamming shut: a sharp ringing hit over a low thump.
@@ -630,6 +648,7 @@ const std::vector<SynthPreset>& synthPresets() {
         {"trapSnap", trapSnap},   {"metalClank", metalClank},     {"snip", snip},
         {"ratchet", ratchet},     {"woodBreak", woodBreak},       {"garageMotor", garageMotor},
         {"pickup", pickup},       {"locked", locked},             {"flush", flush},
+        {"drawer", drawer},
         {"trapOpen", trapOpen},   {"potKnock", potKnock},         {"carEngine", carEngine},
         {"endingTheme", endingTheme},
     };

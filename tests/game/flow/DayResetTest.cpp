@@ -8,7 +8,9 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavObstacle.h"
-#include "tests/game/flow/ResetProbes.h"
+#include "game/enemies/Grandpa.h"
+#include "game/enemies/Muldra.h"
+#include "game/enemies/NOS.h"
 #include "tests/game/items/FurnitureScene.h"
 #include "tests/support/GameFixture.h"
 
@@ -17,21 +19,22 @@ namespace {
 
 constexpr float kFrame = 1.f / 50.f;
 
+// The enemies' own behaviours are off, as they are during the day transition; their sequences run.
 const std::string kResetScene = R"({"include": ["house-reset.json"], "objects": [
   {"name": "Floor", "position": [0, -0.1, 0], "components": [
     {"type": "BoxCollider", "fields": {"size": [20, 0.2, 20], "navigation": "walkable"}}]},
   {"name": "Enemies", "children": [
-    {"name": "Muldra", "position": [-2, 0, -4], "components": [{"type": "MuldraProbe"}, {"type": "NavAgent"}]},
-    {"name": "Grandpa", "position": [0, 0, -4], "components": [{"type": "GrandpaProbe"}, {"type": "NavAgent"}]},
-    {"name": "NOS", "position": [2, 0, -4], "components": [{"type": "NosProbe"}, {"type": "NavAgent"}]}]}
+    {"name": "Muldra", "position": [-2, 0, -4], "components": [
+      {"type": "Muldra", "enabled": false, "fields": {"ai": ".", "MomSkin": "."}}, {"type": "NavAgent"}, {"type": "MomSkin"}]},
+    {"name": "Grandpa", "position": [0, 0, -4], "components": [
+      {"type": "Grandpa", "enabled": false, "fields": {"ai": ".", "MomSkin": "."}}, {"type": "NavAgent"}, {"type": "MomSkin"}]},
+    {"name": "NOS", "position": [2, 0, -4], "components": [
+      {"type": "NOS", "enabled": false, "fields": {"ai": ".", "MomSkin": "."}}, {"type": "NavAgent"}, {"type": "MomSkin"}]}]}
 ]})";
 
 class DayResetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        g.engine.registry().add<MuldraProbe>("MuldraProbe");
-        g.engine.registry().add<GrandpaProbe>("GrandpaProbe");
-        g.engine.registry().add<NosProbe>("NosProbe");
         scene = g.load(kResetScene, NL_SOURCE_DIR "/tests/data/reset.json");
         ASSERT_NE(scene, nullptr);
         reset = scene->findPath("HouseReset")->get<DayReset>();
@@ -57,6 +60,7 @@ class DayResetTest : public ::testing::Test {
 };
 
 TEST_F(DayResetTest, ResetAllClosesEverythingNowAndResetAnimFollowsTwoSecondsLater) {
+    keys::Nos.write(g.engine.settings(), 1);
     for (int n : {1, 3, 7, 11})
         doors->toggle(n);
     for (int i : {1, 5, 8, 10})
@@ -67,7 +71,6 @@ TEST_F(DayResetTest, ResetAllClosesEverythingNowAndResetAnimFollowsTwoSecondsLat
     for (ChasingEnemy* e : enemies())
         e->HidingCheck = true;
 
-    const double t0 = scene->time().time;
     reset->ResetAll();
     for (int n = 1; n <= 11; ++n)
         EXPECT_FALSE(door(n).doorOpen) << n;
@@ -82,24 +85,30 @@ TEST_F(DayResetTest, ResetAllClosesEverythingNowAndResetAnimFollowsTwoSecondsLat
     EXPECT_TRUE(scene->findPath("LockedSound")->get<SoundSource>()->isPlaying());
     // The toggle opened the doors that were shut: their obstacles stand until the second half.
     EXPECT_TRUE(obstacleOn(2));
+    // Closing the house makes no sound of its own.
+    for (int n = 1; n <= 11; ++n)
+        for (const char* sound : {"OpenSound", "CloseSound"})
+            EXPECT_FALSE(door(n).object().findChild(sound)->get<SoundSource>()->isPlaying()) << n << sound;
 
+    // ResetAI marks each enemy searching at once and has it walk again two seconds later.
     runFor(1.9f);
-    EXPECT_TRUE(scene->findPath("Enemies/Muldra")->get<MuldraProbe>()->resets.empty());
-    for (ChasingEnemy* e : enemies())
+    for (ChasingEnemy* e : enemies()) {
+        EXPECT_FALSE(e->searching);
         e->HidingCheck = true;
+    }
     runFor(0.2f);
-    const std::vector<double>* starts[] = {&scene->findPath("Enemies/Muldra")->get<MuldraProbe>()->resets,
-                                           &scene->findPath("Enemies/Grandpa")->get<GrandpaProbe>()->resets,
-                                           &scene->findPath("Enemies/NOS")->get<NosProbe>()->resets};
-    for (const auto* s : starts) {
-        ASSERT_EQ(s->size(), 1u);
-        EXPECT_NEAR(s->front() - t0, 2.0, kFrame + 1e-6);
+    for (ChasingEnemy* e : enemies()) {
+        EXPECT_TRUE(e->searching);
+        EXPECT_FALSE(e->walking);
+        EXPECT_FLOAT_EQ(e->ai->speed, 1);
     }
     for (ChasingEnemy* e : enemies())
         EXPECT_FALSE(e->HidingCheck);
     for (int n = 1; n <= 11; ++n)
         EXPECT_FALSE(obstacleOn(n)) << n;
-    runFor(1);
+    runFor(2);
+    for (ChasingEnemy* e : enemies())
+        EXPECT_TRUE(e->walking) << e->object().name();
     for (int n = 1; n <= 11; ++n)
         EXPECT_NEAR(hingeYaw(n), 0, 1) << n;
     for (int i = 0; i < 8; ++i)
@@ -122,20 +131,22 @@ TEST_F(DayResetTest, TheSecondHalfFollowsTheStoredSelectionAndSkipsEnemiesThatAr
         int nos;
         bool nosOnBefore, nosOnAfter;
     };
-    for (Case c : {Case{0, true, false}, Case{1, false, true}, Case{-1, true, true}}) {
+    ChasingEnemy& muldra = *reset->MuldraAI;
+    ChasingEnemy& grandpa = *reset->GranDPAAI;
+    for (Case c : {Case{0, true, false}, Case{1, false, true}, Case{1, true, true}}) {
         SCOPED_TRACE(c.nos);
-        if (c.nos >= 0)
-            keys::Nos.write(g.engine.settings(), c.nos);
-        scene->findPath("Enemies/Grandpa")->setActive(false);
+        keys::Nos.write(g.engine.settings(), c.nos);
+        muldra.searching = grandpa.searching = false;
+        grandpa.object().setActive(false);
         reset->ResetAll();
         reset->NOS->setActive(c.nosOnBefore);
         runFor(2.1f);
         EXPECT_EQ(reset->NOS->activeSelf(), c.nosOnAfter);
-        EXPECT_TRUE(scene->findPath("Enemies/Grandpa")->get<GrandpaProbe>()->resets.empty());
-        scene->findPath("Enemies/Grandpa")->setActive(true);
-        scene->findPath("Enemies/NOS")->setActive(true);
+        EXPECT_TRUE(muldra.searching);
+        EXPECT_FALSE(grandpa.searching) << "an enemy switched off runs no ResetAI";
+        grandpa.object().setActive(true);
+        reset->NOS->setActive(true);
     }
-    EXPECT_EQ(scene->findPath("Enemies/Muldra")->get<MuldraProbe>()->resets.size(), 3u);
 }
 
 } // namespace

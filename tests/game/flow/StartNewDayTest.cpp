@@ -20,27 +20,23 @@ constexpr float kFrame = 1.f / 50.f;
 // Scene values that no level sets stay as they are.
 constexpr float kSceneSpeed = 9, kSceneDetection = 11, kSceneGhostSpeed = 8, kSceneDrain = 7;
 
-const std::string kSetupScene = R"({"objects": [
+const std::string kSetupScene = R"({"include": ["../../content/items/house-reset.json"], "objects": [
   {"name": "Render", "components": [{"type": "RenderSettings", "fields": {"fog": {"enabled": true}}}]},
-  {"name": "Setup", "components": [{"type": "StartNewDay", "fields": {
-    "Muldra": "Muldra", "Grandpa": "Grandpa", "NOS": "NOS", "Wispeth": "Wispeth",
-    "MuldraAI": "Muldra", "GrandpaAI": "Grandpa", "NosAI": "NOS", "WispethAII": "Wispeth",
-    "ExtremeLocks": "ExtremeLocks", "CreackFloor1": "Boards/B1", "CreackFloor2": "Boards/B2",
-    "CreackFloor3": "Boards/B3", "CreackFloor4": "Boards/B4", "CreackFloor5": "Boards/B5",
-    "CreackFloor6": "Boards/B6", "Music": "Music", "MusicToggleIngame": "MusicToggle",
-    "Player": "Player", "Days": "Days", "KX": "KX"}}]},
-  {"name": "Muldra", "components": [{"type": "Muldra", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
-  {"name": "Grandpa", "components": [{"type": "Grandpa", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
-  {"name": "NOS", "components": [{"type": "NOS", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
+  {"template": "SceneSetup", "name": "Setup"},
+  {"name": "Enemies", "children": [
+    {"name": "Muldra", "components": [{"type": "Muldra", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
+    {"name": "Grandpa", "components": [{"type": "Grandpa", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]},
+    {"name": "NOS", "components": [{"type": "NOS", "fields": {"chaseSpeed": 9, "detectionDistance": 11}}]}]},
   {"name": "Wispeth", "components": [{"type": "WispethAI", "fields": {"m_speed": 8, "healthDecreaseRate": 7}}]},
-  {"name": "ExtremeLocks", "active": false},
-  {"name": "Boards", "children": [{"name": "B1"}, {"name": "B2", "active": false}, {"name": "B3"},
-    {"name": "B4", "active": false}, {"name": "B5"}, {"name": "B6", "active": false}]},
-  {"name": "Music", "components": [{"type": "SoundSource", "fields": {"synth": {"preset": "chaseMusic"}}}]},
-  {"name": "MusicToggle", "components": [{"type": "UiRect"}, {"type": "UiToggle", "fields": {"isOn": false}}]},
+  {"name": "Puzzles", "children": [{"name": "ExtremeLocks", "active": false}, {"name": "CreakBoard"}, {"name": "CreakBoard2", "active": false},
+    {"name": "CreakBoard3"}, {"name": "CreakBoard4", "active": false}, {"name": "CreakBoard5"},
+    {"name": "CreakBoard6", "active": false}]},
+  {"name": "HouseMusic", "components": [{"type": "SoundSource", "fields": {"synth": {"preset": "chaseMusic"}}}]},
+  {"name": "Canvas", "components": [{"type": "UiRect"}], "children": [{"name": "PauseMenu", "components": [{"type": "UiRect"}],
+    "children": [{"name": "Music", "components": [{"type": "UiRect"}, {"type": "UiToggle", "fields": {"isOn": false}}]}]}]},
   {"name": "Player", "components": [{"type": "CharacterControl"}]},
   {"name": "Days", "components": [{"type": "DaysManager"}]},
-  {"name": "KX"}
+  {"name": "Items", "children": [{"name": "Doll"}]}
 ]})";
 
 struct Stored {
@@ -58,11 +54,13 @@ class StartNewDayTest : public ::testing::Test {
         for (const auto& [key, value] : values)
             if (value >= 0)
                 key->write(store, value);
-        scene = g.load(kSetupScene, "setup.json");
+        scene = g.load(kSetupScene, NL_SOURCE_DIR "/tests/data/setup.json");
         ASSERT_NE(scene, nullptr);
         g.frames(1, kFrame);
     }
     SceneObject& at(const std::string& path) const { return *scene->findPath(path); }
+    // The house's creaky boards: "Puzzles/CreakBoard", then "Puzzles/CreakBoard2" .. 6.
+    static std::string board(int n) { return "Puzzles/CreakBoard" + (n == 1 ? "" : std::to_string(n)); }
     bool on(const std::string& path) const { return at(path).activeSelf(); }
     ChasingEnemy& chaser(const std::string& name) const { return *at(name).get<ChasingEnemy>(); }
     WispethAI& ghost() const { return *at("Wispeth").get<WispethAI>(); }
@@ -97,7 +95,7 @@ TEST_F(StartNewDayTest, EachLevelSetsItsSpeedsDetectionGhostFogLocksAndBoards) {
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.stored));
         load({.difficulty = l.stored, .muldraSelector = 0, .nos = 1, .wispeth = 1});
-        const char* names[3] = {"Muldra", "Grandpa", "NOS"};
+        const char* names[3] = {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS"};
         for (int i = 0; i < 3; ++i) {
             const float speed = i == 2 ? l.nosSpeed : l.speed.value_or(kSceneSpeed);
             EXPECT_EQ(chaser(names[i]).chaseSpeed, speed) << names[i];
@@ -107,9 +105,9 @@ TEST_F(StartNewDayTest, EachLevelSetsItsSpeedsDetectionGhostFogLocksAndBoards) {
         EXPECT_EQ(ghost().m_speed, l.ghostSpeed);
         EXPECT_EQ(ghost().healthDecreaseRate, l.drain);
         EXPECT_EQ(fog(), l.fog);
-        EXPECT_EQ(on("ExtremeLocks"), l.locks);
+        EXPECT_EQ(on("Puzzles/ExtremeLocks"), l.locks);
         for (int b = 0; b < 6; ++b)
-            EXPECT_EQ(on("Boards/B" + std::to_string(b + 1)), l.boards[b]) << "board " << b + 1;
+            EXPECT_EQ(on(board(b + 1)), l.boards[b]) << "board " << b + 1;
     }
 }
 
@@ -123,73 +121,73 @@ TEST_F(StartNewDayTest, TheEnemySelectionDecidesWhoIsOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.muldraSelector) + "/" + std::to_string(c.nos));
         load({.difficulty = 1, .muldraSelector = c.muldraSelector, .nos = c.nos, .wispeth = 1});
-        EXPECT_EQ(on("Muldra"), c.muldra);
-        EXPECT_EQ(on("Grandpa"), c.grandpa);
-        EXPECT_EQ(on("NOS"), c.nosOn);
+        EXPECT_EQ(on("Enemies/Muldra"), c.muldra);
+        EXPECT_EQ(on("Enemies/Grandpa"), c.grandpa);
+        EXPECT_EQ(on("Enemies/NOS"), c.nosOn);
     }
 }
 
 TEST_F(StartNewDayTest, MusicGhostAndCollectibleFollowTheStoredChoices) {
     load({.wispeth = 0, .music = 0, .kx = 1});
-    EXPECT_FALSE(at("Music").get<SoundSource>()->isPlaying());
-    EXPECT_FALSE(at("MusicToggle").get<UiToggle>()->isOn());
+    EXPECT_FALSE(at("HouseMusic").get<SoundSource>()->isPlaying());
+    EXPECT_FALSE(at("Canvas/PauseMenu/Music").get<UiToggle>()->isOn());
     EXPECT_FALSE(on("Wispeth"));
     EXPECT_EQ(at("Player").get<CharacterControl>()->lookXLimit, 75);
-    EXPECT_FALSE(on("KX"));
+    EXPECT_FALSE(on("Items/Doll"));
 
     load({.wispeth = 1, .music = 1, .kx = 0});
-    EXPECT_TRUE(at("Music").get<SoundSource>()->isPlaying());
-    EXPECT_TRUE(at("MusicToggle").get<UiToggle>()->isOn());
+    EXPECT_TRUE(at("HouseMusic").get<SoundSource>()->isPlaying());
+    EXPECT_TRUE(at("Canvas/PauseMenu/Music").get<UiToggle>()->isOn());
     EXPECT_TRUE(on("Wispeth"));
-    EXPECT_TRUE(on("KX"));
+    EXPECT_TRUE(on("Items/Doll"));
 }
 
 TEST_F(StartNewDayTest, TheGhostAndPracticeChoicesAreEnforcedEveryFrameUntilGameOver) {
     load({.difficulty = 4, .wispeth = 0});
     CharacterControl& player = *at("Player").get<CharacterControl>();
-    for (const char* name : {"Muldra", "Grandpa", "NOS", "Wispeth"})
+    for (const char* name : {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS", "Wispeth"})
         at(name).setActive(true);
     player.lookXLimit = 0;
     g.frames(1, kFrame);
-    for (const char* name : {"Muldra", "Grandpa", "NOS", "Wispeth"})
+    for (const char* name : {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS", "Wispeth"})
         EXPECT_FALSE(on(name)) << name;
     EXPECT_EQ(player.lookXLimit, 75);
 
     at("Days").get<DaysManager>()->DaysCounter = 6;
-    for (const char* name : {"Muldra", "Wispeth"})
+    for (const char* name : {"Enemies/Muldra", "Wispeth"})
         at(name).setActive(true);
     g.frames(2, kFrame);
-    EXPECT_TRUE(on("Muldra") && on("Wispeth"));
+    EXPECT_TRUE(on("Enemies/Muldra") && on("Wispeth"));
 }
 
 TEST_F(StartNewDayTest, EachNewMorningReappliesTheSelection) {
     load({.difficulty = 1, .muldraSelector = 2, .nos = 1, .wispeth = 1});
     DaysManager& days = *at("Days").get<DaysManager>();
-    at("Muldra").setActive(true);
+    at("Enemies/Muldra").setActive(true);
     days.DaysCounter = 1;
     at("Setup").get<StartNewDay>()->startSequence("CheckDays");
-    EXPECT_TRUE(on("Muldra")); // day 1 is no new morning
+    EXPECT_TRUE(on("Enemies/Muldra")); // day 1 is no new morning
 
     days.DaysCounter = 2;
     at("Setup").get<StartNewDay>()->startSequence("CheckDays");
-    EXPECT_FALSE(on("Muldra"));
-    EXPECT_TRUE(on("Grandpa") && on("NOS"));
+    EXPECT_FALSE(on("Enemies/Muldra"));
+    EXPECT_TRUE(on("Enemies/Grandpa") && on("Enemies/NOS"));
 
     keys::Difficulty.write(g.engine.settings(), 4);
     keys::Nos.write(g.engine.settings(), 0);
     for (int b = 1; b <= 6; ++b)
-        at("Boards/B" + std::to_string(b)).setActive(true);
+        at(board(b)).setActive(true);
     scene->system<RenderWorld>()->setFogEnabled(true);
     days.DaysCounter = 3;
     at("Setup").get<StartNewDay>()->startSequence("CheckDays");
     EXPECT_FALSE(fog());
     EXPECT_EQ(ghost().healthDecreaseRate, 20);
     EXPECT_EQ(ghost().m_speed, 2);
-    EXPECT_EQ(chaser("NOS").chaseSpeed, 2);
-    EXPECT_FALSE(on("NOS"));
+    EXPECT_EQ(chaser("Enemies/NOS").chaseSpeed, 2);
+    EXPECT_FALSE(on("Enemies/NOS"));
     const bool boards[6] = {true, false, false, false, false, true};
     for (int b = 0; b < 6; ++b)
-        EXPECT_EQ(on("Boards/B" + std::to_string(b + 1)), boards[b]) << b + 1;
+        EXPECT_EQ(on(board(b + 1)), boards[b]) << b + 1;
 }
 
 } // namespace

@@ -38,6 +38,7 @@ class DoorTest : public ::testing::Test {
     bool obstacleOn(int n) const {
         return scene->findPath("Doors/Door" + std::to_string(n))->get<NavObstacle>()->enabled();
     }
+    bool playing(const std::string& sound) const { return scene->findPath(sound)->get<SoundSource>()->isPlaying(); }
     float hingeYaw(int n) const {
         return glm::degrees(glm::angle(scene->findPath("Doors/Door" + std::to_string(n) + "/Hinge")->localRotation()));
     }
@@ -92,11 +93,13 @@ TEST_F(DoorTest, ADoorSwingsOpenWithItsObstacleAndShutWithout) {
     doors->invoke("Door7");
     EXPECT_TRUE(door(7).doorOpen);
     EXPECT_TRUE(obstacleOn(7));
+    EXPECT_TRUE(playing("Doors/Door7/OpenSound"));
     g.frames(60, kFrame);
     EXPECT_NEAR(hingeYaw(7), 95, 1);
     doors->invoke("Door7");
     EXPECT_FALSE(door(7).doorOpen);
     EXPECT_FALSE(obstacleOn(7));
+    EXPECT_TRUE(playing("Doors/Door7/CloseSound"));
     g.frames(60, kFrame);
     EXPECT_NEAR(hingeYaw(7), 0, 1);
 }
@@ -104,6 +107,7 @@ TEST_F(DoorTest, ADoorSwingsOpenWithItsObstacleAndShutWithout) {
 TEST_F(DoorTest, ADrawerSlidesOutAndBackAndAHatchSwings) {
     drawers->invoke("Drawer3");
     EXPECT_TRUE(drawer(2).DrawerOpen);
+    EXPECT_TRUE(playing("Drawers/Drawer3/OpenSound"));
     g.frames(30, kFrame);
     EXPECT_NEAR(scene->findPath("Drawers/Drawer3/Box")->localPosition().z, 0.35f, 1e-3f);
     drawers->invoke("Drawer3");
@@ -112,6 +116,7 @@ TEST_F(DoorTest, ADrawerSlidesOutAndBackAndAHatchSwings) {
     EXPECT_NEAR(scene->findPath("Drawers/Drawer3/Box")->localPosition().z, 0, 1e-3f);
     drawers->invoke("Locker2");
     EXPECT_TRUE(drawer(9).DrawerOpen);
+    EXPECT_TRUE(playing("Drawers/Locker2/OpenSound"));
     g.frames(40, kFrame);
     EXPECT_NEAR(glm::degrees(glm::angle(scene->findPath("Drawers/Locker2/Hinge")->localRotation())), 100, 1);
 }

@@ -45,7 +45,7 @@ TEST_P(EveryPreset, AudibleBoundedAndDeterministic) {
     const SoundBuffer a = render(preset(GetParam(), 3));
     const SoundBuffer b = render(preset(GetParam(), 3));
     ASSERT_GT(a.seconds(), 0.1);
-    EXPECT_LT(a.seconds(), 10.0);
+    EXPECT_LT(a.seconds(), 20.0) << "a music loop (the menu's is 12.8 s) runs longer than an effect, never without end";
     EXPECT_GT(rms(a.samples), 0.03f);
     EXPECT_NEAR(peak(a.samples), 0.9f, 1e-4f) << "normalised to the default gain";
     ASSERT_EQ(a.frames(), b.frames());
