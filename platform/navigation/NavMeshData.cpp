@@ -161,7 +161,22 @@ bool NavMeshData::nearest(Vec3 p, Vec3 halfExtents, dtPolyRef& ref, Vec3& point)
 }
 
 bool NavMeshData::nearestWide(Vec3 p, dtPolyRef& ref, Vec3& point) const {
-    return nearest(p, Vec3(1, 2, 1), ref, point) || nearest(p, Vec3(10, 5, 10), ref, point);
+    if (!lastNearest_ || lastNearest_->asked != p) {
+        NearestAnswer a{p, false, 0, Vec3(0)};
+        a.found = nearest(p, Vec3(1, 2, 1), a.ref, a.point) ||
+                  nearest(p, Vec3(10, 5, 10), a.ref, a.point);
+        lastNearest_ = a;
+    }
+    ref = lastNearest_->ref;
+    if (lastNearest_->found)
+        point = lastNearest_->point;
+    return lastNearest_->found;
+}
+
+void NavMeshData::updateTiles(bool& upToDate) {
+    // Rebuilt tiles renumber their polygons.
+    lastNearest_.reset();
+    cache_->update(0, mesh_, &upToDate);
 }
 
 std::vector<Vec3> NavMeshData::straightPath(Vec3 start, Vec3 end, const dtPolyRef* polys,
