@@ -459,7 +459,12 @@ void BulletScene::syncEntry(Entry& e) {
         removeFromWorld(e);
         addToWorld(e);
     }
+    // Most volumes never move: when nothing on their object's parent chain was placed since the
+    // last look, the world placement has not changed and need not be worked out.
     const SceneObject& source = *e.object;
+    if (e.placed && !source.placementSetSince(e.checkedAt))
+        return;
+    e.checkedAt = SceneObject::placementClock();
     const Vec3 p = source.position();
     const Quat q = source.rotation();
     if (!e.placed || p != e.lastPosition || q != e.lastRotation)
