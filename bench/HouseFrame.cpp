@@ -4,6 +4,8 @@
 //   HouseFrame [--seconds S] [house.json]
 #include "bot/Bot.h"
 #include "game/GameRegistry.h"
+#include "game/items/Door.h"
+#include "game/items/DoorInteraction.h"
 #include "game/menus/SettingsKeys.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/navigation/NavMeshSystem.h"
@@ -47,6 +49,28 @@ void planRound(Bot& bot) {
     };
     for (const auto& r : round)
         bot.add({r.what, r.at, {}});
+}
+
+// The bot walks but does not work door handles: every door is opened once the house started.
+void openEveryDoor(Scene& house) {
+    SceneObject* player = house.find("Player");
+    DoorInteraction* doors = player ? player->getInChildren<DoorInteraction>() : nullptr;
+    if (!doors) {
+        std::fprintf(stderr, "info: no door probe on the player; the doors stay as they are\n");
+        return;
+    }
+    for (int n = 1; n <= DoorInteraction::kDoorCount; ++n)
+        if (doors->doors[n - 1] && !doors->doors[n - 1]->doorOpen)
+            doors->toggle(n);
+}
+
+// The enemies and the ghost switched on in the house, by name.
+std::string enemiesOn(const Scene& house) {
+    std::string on;
+    for (const char* name : {"Muldra", "Grandpa", "NOS", "Wispeth"})
+        if (const SceneObject* o = house.find(name); o && o->activeInHierarchy())
+            on += on.empty() ? name : std::string(", ") + name;
+    return on.empty() ? "none" : on;
 }
 
 struct Figures {
@@ -106,6 +130,8 @@ int run(const std::string& path, float seconds) {
         const auto start = Clock::now();
         t.engine.frame(1 / kFrameRate);
         f.frameUs.push_back(millis(Clock::now() - start) * 1000);
+        if (i == 0)
+            openEveryDoor(*t.engine.scene());
     }
 
     std::vector<double>& us = f.frameUs;
@@ -121,6 +147,7 @@ int run(const std::string& path, float seconds) {
                  f.navigationMs, f.physicsMs);
     std::fprintf(stderr, "info: places reached %d, rounds begun again %d, player at (%.1f, %.1f)\n",
                  reached, f.rounds, at.x, at.z);
+    std::fprintf(stderr, "info: enemies on at the end: %s\n", enemiesOn(*t.engine.scene()).c_str());
     std::fprintf(stderr, "info: slowest frame %.1f us, peak RSS %.1f MB\n", us.back(), peak);
     std::printf("nightlatch house: load %.1f ms, frames %zu, median %.1f us/frame, p95 %.1f us/frame, "
                 "peak memory %.1f MB\n",
