@@ -3,7 +3,6 @@
 #include "platform/audio/SynthFilter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace nl {
@@ -136,34 +135,26 @@ Samples door(const SynthParams& p, SynthNoise& rng) {
 }
 
 // One struck string: slightly stretched harmonics, the higher ones dying faster. Each
-// harmonic is a rotating phasor with a per-frame decay factor (cheaper than sin and exp). The
-// harmonics advance side by side, sample by sample, each added in turn as one after another
-// would: the same sum, with their independent steps overlapping.
+// harmonic is a rotating phasor with a per-frame decay factor (cheaper than sin and exp).
 void addPianoNote(Samples& out, float at, float f, float amp) {
     const size_t start = framesOf(at), end = std::min(out.size(), start + framesOf(2.5f));
     const size_t attack = framesOf(0.003f);
-    struct Harmonic {
-        double re, im, level, turnCos, turnSin, fade;
-    };
-    std::array<Harmonic, 8> harmonics;
-    size_t count = 0;
     for (int k = 1; k <= 8; ++k) {
         const double fk = f * k * std::sqrt(1.0 + 0.0004 * k * k);
         if (fk > 20000)
             break;
         const double tau = 1.4 / (1.0 + 0.7 * k), step = 2 * 3.14159265358979 * fk / kRate;
-        harmonics[count++] = {1, 0, amp / std::pow(static_cast<double>(k), 1.3), std::cos(step),
-                              std::sin(step), std::exp(-1.0 / (tau * kRate))};
-    }
-    for (size_t i = start; i < end; ++i) {
-        const double rise = std::min<double>(1.0, static_cast<double>(i - start) / static_cast<double>(attack));
-        for (size_t k = 0; k < count; ++k) {
-            Harmonic& h = harmonics[k];
-            out[i] += static_cast<float>(h.level * rise * h.im);
-            const double r = h.re * h.turnCos - h.im * h.turnSin;
-            h.im = h.re * h.turnSin + h.im * h.turnCos;
-            h.re = r;
-            h.level *= h.fade;
+        const double turnCos = std::cos(step), turnSin = std::sin(step), fade = std::exp(-1.0 / (tau * kRate));
+        double re = 1, im = 0, level = amp / std::pow(static_cast<double>(k), 1.3);
+        // The rise is 1 from the end of the attack on: the division is left out there.
+        const size_t risen = std::min(end, start + attack);
+        for (size_t i = start; i < end; ++i) {
+            const double rise = i < risen ? std::min<double>(1.0, static_cast<double>(i - start) / static_cast<double>(attack)) : 1.0;
+            out[i] += static_cast<float>(level * rise * im);
+            const double r = re * turnCos - im * turnSin;
+            im = re * turnSin + im * turnCos;
+            re = r;
+            level *= fade;
         }
     }
 }
