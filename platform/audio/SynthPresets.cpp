@@ -146,10 +146,8 @@ void addPianoNote(Samples& out, float at, float f, float amp) {
         const double tau = 1.4 / (1.0 + 0.7 * k), step = 2 * 3.14159265358979 * fk / kRate;
         const double turnCos = std::cos(step), turnSin = std::sin(step), fade = std::exp(-1.0 / (tau * kRate));
         double re = 1, im = 0, level = amp / std::pow(static_cast<double>(k), 1.3);
-        // The rise is 1 from the end of the attack on: the division is left out there.
-        const size_t risen = std::min(end, start + attack);
         for (size_t i = start; i < end; ++i) {
-            const double rise = i < risen ? std::min<double>(1.0, static_cast<double>(i - start) / static_cast<double>(attack)) : 1.0;
+            const double rise = std::min<double>(1.0, static_cast<double>(i - start) / static_cast<double>(attack));
             out[i] += static_cast<float>(level * rise * im);
             const double r = re * turnCos - im * turnSin;
             im = re * turnSin + im * turnCos;
