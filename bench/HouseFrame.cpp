@@ -1,11 +1,10 @@
 // The house as it is played, headless: content/house.json with every enemy and the ghost on,
-// the bot walking a round of the rooms by touch for a span of game time. Prints the load (scene
+// the bot playing its way out (then walking rounds of the rooms) by touch for a span of game time. Prints the load (scene
 // file, physics, navigation mesh) and the frame cost (median, p95) with the peak memory.
 //   HouseFrame [--seconds S] [house.json]
 #include "bot/Bot.h"
+#include "bot/HousePlan.h"
 #include "game/GameRegistry.h"
-#include "game/items/Door.h"
-#include "game/items/DoorInteraction.h"
 #include "game/menus/SettingsKeys.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/navigation/NavMeshSystem.h"
@@ -48,20 +47,7 @@ void planRound(Bot& bot) {
         {"garage", {33, 0, 18}}, {"jail", {25, 0, 14}}, {"bathroom", {21, 0, 12}},
     };
     for (const auto& r : round)
-        bot.add({r.what, r.at, {}});
-}
-
-// The bot walks but does not work door handles: every door is opened once the house started.
-void openEveryDoor(Scene& house) {
-    SceneObject* player = house.find("Player");
-    DoorInteraction* doors = player ? player->getInChildren<DoorInteraction>() : nullptr;
-    if (!doors) {
-        std::fprintf(stderr, "info: no door probe on the player; the doors stay as they are\n");
-        return;
-    }
-    for (int n = 1; n <= DoorInteraction::kDoorCount; ++n)
-        if (doors->doors[n - 1] && !doors->doors[n - 1]->doorOpen)
-            doors->toggle(n);
+        bot.add(Bot::walk(r.what, r.at));
 }
 
 // The enemies and the ghost switched on in the house, by name.
@@ -90,6 +76,7 @@ int run(const std::string& path, float seconds) {
     keys::Nos.write(settings, 1);
     keys::Wispeth.write(settings, 1);
     keys::Difficulty.write(settings, static_cast<int>(DifficultyLevel::Normal));
+    keys::randomNR.write(settings, 1); // one item layout, the same every run
 
     Figures f;
     const auto t0 = Clock::now();
@@ -114,13 +101,24 @@ int run(const std::string& path, float seconds) {
         f.navigationMs = millis(Clock::now() - n0);
     }
 
-    auto bot = std::make_unique<Bot>(t.engine);
-    planRound(*bot);
+    std::unique_ptr<Bot> bot;
     const int frames = static_cast<int>(seconds * kFrameRate);
     f.frameUs.reserve(frames);
     for (int i = 0; i < frames; ++i) {
-        // A finished or stuck round (caught, a closed door) starts over from where it stands.
-        if (!bot->update()) {
+        // The way out first, as a player takes it, once the first frame chose the item layout.
+        if (i == 1) {
+            bot = std::make_unique<Bot>(t.engine);
+            std::string planError;
+            for (Bot::Step& step : escapePlan(house, planError))
+                bot->add(std::move(step));
+            if (!planError.empty()) {
+                std::fprintf(stderr, "info: no way out planned (%s): rounds of the rooms\n",
+                             planError.c_str());
+                planRound(*bot);
+            }
+        }
+        // A finished or stuck plan (caught, blocked) gives way to rounds of the rooms.
+        if (bot && !bot->update()) {
             if (!bot->failure().empty())
                 std::fprintf(stderr, "info: frame %d: %s\n", i, bot->failure().c_str());
             ++f.rounds;
@@ -130,8 +128,6 @@ int run(const std::string& path, float seconds) {
         const auto start = Clock::now();
         t.engine.frame(1 / kFrameRate);
         f.frameUs.push_back(millis(Clock::now() - start) * 1000);
-        if (i == 0)
-            openEveryDoor(*t.engine.scene());
     }
 
     std::vector<double>& us = f.frameUs;

@@ -215,6 +215,11 @@ void Scene::releaseActivation(SceneObject* root) {
         r->switchComponents();
 }
 
+void Scene::finishBuilding() {
+    for (auto& s : systems_)
+        s->onSceneBuilt(*this);
+}
+
 void Scene::finishLoading() {
     for (auto& s : systems_)
         s->onSceneLoaded(*this);

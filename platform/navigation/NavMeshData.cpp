@@ -1,16 +1,14 @@
 #include "platform/navigation/NavMeshData.h"
 
+#include "platform/core/Parallel.h"
 #include "platform/navigation/NavTileBuilder.h"
 
 #include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 namespace nl {
 namespace {
@@ -21,8 +19,6 @@ constexpr int kQueryNodes = 4096;
 // Tile references keep 14 bits for the tile index.
 constexpr int kMaxTiles = 1 << 14;
 constexpr int kMaxStraightPath = 256;
-// Threads that voxelise tiles while a mesh is built (the calling one included).
-const int kBuildThreads = std::clamp<int>(std::thread::hardware_concurrency(), 1, 4);
 
 // Tiles are small and few, so they are kept as they are.
 struct PlainCompressor : dtTileCacheCompressor {
@@ -69,22 +65,6 @@ bool tileGrid(Vec3 bmin, Vec3 bmax, const NavMeshSettings& s, int& tilesX, int& 
     tilesX = int(x);
     tilesZ = int(z);
     return true;
-}
-
-// Calls work(0 .. count-1), each index once, on up to kBuildThreads threads.
-template <class F> void forEachInParallel(int count, F&& work) {
-    std::atomic<int> next{0};
-    auto drain = [&] {
-        for (int i = next++; i < count; i = next++)
-            work(i);
-    };
-    const int helpers = std::min<int>(kBuildThreads, count) - 1;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < helpers; ++t)
-        threads.emplace_back(drain);
-    drain();
-    for (std::thread& t : threads)
-        t.join();
 }
 
 } // namespace
@@ -160,7 +140,7 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
     if (!tileGrid(data->bmin_, bmax, s, tilesX, tilesZ, error) ||
         !data->init(s, tilesX, tilesZ, error))
         return nullptr;
-    // Tiles are voxelised apart from each other, a few at once; they join the cache in grid
+    // Tiles are voxelised apart from each other, several at once; they join the cache in grid
     // order, so the mesh is the same however the work was shared out.
     NavTileBuilder builder(boxes, s, data->bmin_, bmax);
     const int tiles = tilesX * tilesZ;
