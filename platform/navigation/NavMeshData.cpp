@@ -140,6 +140,8 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
     if (!tileGrid(data->bmin_, bmax, s, tilesX, tilesZ, error) ||
         !data->init(s, tilesX, tilesZ, error))
         return nullptr;
+    const float tileWidth = s.tileSize * s.cellSize;
+    data->gridMax_ = data->bmin_ + Vec3(tilesX * tileWidth, 0, tilesZ * tileWidth);
     // Tiles are voxelised apart from each other, several at once; they join the cache in grid
     // order, so the mesh is the same however the work was shared out.
     NavTileBuilder builder(boxes, s, data->bmin_, bmax);
@@ -164,6 +166,10 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
                 return nullptr;
             }
     return data;
+}
+
+bool NavMeshData::overGrid(Vec3 lo, Vec3 hi) const {
+    return lo.x <= gridMax_.x && hi.x >= bmin_.x && lo.z <= gridMax_.z && hi.z >= bmin_.z;
 }
 
 bool NavMeshData::nearest(Vec3 p, Vec3 halfExtents, dtPolyRef& ref, Vec3& point) const {
