@@ -41,6 +41,22 @@ AudioSystem::~AudioSystem() {
     });
 }
 
+void AudioSystem::onSceneBuilt(Scene& scene) {
+    std::vector<SynthParams> wanted;
+    auto visit = [&](auto& self, const SceneObject& o) -> void {
+        if (!o.activeSelf())
+            return;
+        for (SoundSource* s : o.getAll<SoundSource>())
+            if (s->enabled() && s->validate().empty())
+                wanted.push_back(s->synth);
+        for (const SceneObject* child : o.children())
+            self(self, *child);
+    };
+    for (const SceneObject* root : scene.roots())
+        visit(visit, *root);
+    bank_->prepare(wanted);
+}
+
 void AudioSystem::setPaused(bool paused) {
     output_->withMixer([paused](Mixer& m) { m.setPaused(paused); });
     output_->clock().setPaused(paused);

@@ -31,6 +31,8 @@ public:
     SoundBank& bank() { return *bank_; }
     AudioOutput& output() { return *output_; }
 
+    /// Renders the sounds of the sources about to go live in one go, several at once.
+    void onSceneBuilt(Scene& scene) override;
     /// Moves headless playback and the output's clock on by the frame's real time, then syncs
     /// both mixers; what sources report comes from the clock.
     void endFrame(Scene& scene) override;

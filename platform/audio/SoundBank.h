@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace nl {
 
@@ -14,6 +15,9 @@ public:
     /// The buffer for `params`, rendered on first use; null (and the reason in `error`) when
     /// the parameters are invalid.
     std::shared_ptr<const SoundBuffer> get(const SynthParams& params, std::string& error);
+    /// Renders the buffers of `all` not held yet, several at once; invalid ones are left to
+    /// get(), which reports them.
+    void prepare(const std::vector<SynthParams>& all);
     /// Number of buffers held.
     size_t size() const { return cache_.size(); }
 

@@ -185,6 +185,7 @@ SceneObject& Scene::copyTree(const SceneObject& original, SceneObject* parent) {
         to.localPosition_ = from.localPosition_;
         to.localRotation_ = from.localRotation_;
         to.localScale_ = from.localScale_;
+        to.stampTransform();
         objects[&from] = &to;
         for (auto& c : from.components_) {
             auto cloned = engine_.registry().clone(*c);
@@ -212,6 +213,11 @@ void Scene::releaseActivation(SceneObject* root) {
         r->markActivation();
     for (SceneObject* r : roots)
         r->switchComponents();
+}
+
+void Scene::finishBuilding() {
+    for (auto& s : systems_)
+        s->onSceneBuilt(*this);
 }
 
 void Scene::finishLoading() {
@@ -382,6 +388,7 @@ void Scene::detach(SceneObject& object) {
     if (auto it = std::find(list.rbegin(), list.rend(), &object); it != list.rend())
         list.erase(std::next(it).base());
     object.parent_ = nullptr;
+    object.stampTransform();
 }
 
 template <class F> void Scene::forEachBehaviour(SceneObject& target, F&& fn) {

@@ -24,6 +24,9 @@ class Scene;
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
+    /// The scene file's objects are built and about to go live: a chance to prepare at once
+    /// what they will each ask for as they start (sounds).
+    virtual void onSceneBuilt(Scene&) {}
     /// After the scene file has been built and every object activated.
     virtual void onSceneLoaded(Scene&) {}
     /// First thing in a frame: deliver input events.
@@ -82,6 +85,8 @@ public:
     /// Defers activation while a scene file or a copy is built; nests.
     void holdActivation() { ++activationHold_; }
     void releaseActivation(SceneObject* root = nullptr);
+    /// Tells the systems the loaded objects are built, before activation is released.
+    void finishBuilding();
     /// Called once the scene is built: systems build what depends on the whole scene.
     void finishLoading();
 

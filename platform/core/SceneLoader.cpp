@@ -629,6 +629,7 @@ std::unique_ptr<Scene> SceneLoader::loadText(const std::string& text, const std:
     Builder(engine_, *scene, fileName, errors_).build(*doc);
     if (!errors_.empty())
         return nullptr;
+    scene->finishBuilding();
     scene->releaseActivation();
     scene->finishLoading();
     return scene;

@@ -74,6 +74,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     const Quat worldRot = rotation();
     scene_.detach(*this);
     parent_ = parent;
+    stampTransform();
     isTemplate_ = parent ? parent->isTemplate_ : isTemplate_;
     if (parent)
         parent->children_.push_back(this);
@@ -126,6 +127,7 @@ Vec3 SceneObject::position() const {
 
 void SceneObject::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    stampTransform();
 }
 
 Quat SceneObject::rotation() const {
@@ -134,6 +136,7 @@ Quat SceneObject::rotation() const {
 
 void SceneObject::setRotation(Quat world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    stampTransform();
 }
 
 Vec3 SceneObject::lossyScale() const {

@@ -5,6 +5,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/ObjectTable.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,18 +59,30 @@ public:
 
     // Placement. Local values are relative to the parent; world values to the scene.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        stampTransform();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat r) { localRotation_ = glm::normalize(r); }
+    void setLocalRotation(Quat r) {
+        localRotation_ = glm::normalize(r);
+        stampTransform();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        stampTransform();
+    }
     Vec3 position() const;
     void setPosition(Vec3 world);
     Quat rotation() const;
     void setRotation(Quat world);
     /// Local Euler angles in degrees, as scene files write them.
     Vec3 localEulerAngles() const { return eulerDegreesFromQuat(localRotation_); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = quatFromEulerDegrees(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        localRotation_ = quatFromEulerDegrees(degrees);
+        stampTransform();
+    }
     Vec3 eulerAngles() const { return eulerDegreesFromQuat(rotation()); }
     void setEulerAngles(Vec3 degrees) { setRotation(quatFromEulerDegrees(degrees)); }
     /// World-space axes of the object (+z forward, +y up, +x right).
@@ -81,6 +94,16 @@ public:
     Mat4 localToWorld() const;
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
+    /// The count of placement changes made so far, anywhere; pass it to placementSetSince.
+    static uint64_t placementClock() { return placementClock_; }
+    /// True when this object's or a parent's placement or parent was set after `clock`: when
+    /// false, the world placement is as it was then (without working it out).
+    bool placementSetSince(uint64_t clock) const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (o->placementStamp_ > clock)
+                return true;
+        return false;
+    }
 
     /// Attaches a component; it goes live once the object is active.
     Component& addComponent(std::unique_ptr<Component> component);
@@ -119,6 +142,7 @@ private:
     void markActivation();
     void switchComponents();
     void endSequences();
+    void stampTransform() { placementStamp_ = ++placementClock_; }
 
     Scene& scene_;
     ObjectId id_;
@@ -136,6 +160,8 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    uint64_t placementStamp_ = 0; // placementClock_ when the placement or parent was last set
+    static inline uint64_t placementClock_ = 0;
 };
 
 } // namespace nl

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavMeshData.h"
 
+#include "platform/core/Parallel.h"
 #include "platform/navigation/NavTileBuilder.h"
 
 #include <DetourCommon.h>
@@ -141,11 +142,23 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
         return nullptr;
     const float tileWidth = s.tileSize * s.cellSize;
     data->gridMax_ = data->bmin_ + Vec3(tilesX * tileWidth, 0, tilesZ * tileWidth);
+    // Tiles are voxelised apart from each other, several at once; they join the cache in grid
+    // order, so the mesh is the same however the work was shared out.
     NavTileBuilder builder(boxes, s, data->bmin_, bmax);
-    for (int z = 0; z < tilesZ; ++z)
-        for (int x = 0; x < tilesX; ++x)
-            if (!builder.build(x, z, *data->cache_, data->support_->compressor, error))
-                return nullptr;
+    const int tiles = tilesX * tilesZ;
+    std::vector<TileLayers> layers(tiles);
+    std::vector<std::string> errors(tiles);
+    forEachInParallel(tiles, [&](int i) {
+        builder.voxeliseTile(i % tilesX, i / tilesX, layers[i], errors[i]);
+    });
+    for (int i = 0; i < tiles; ++i) {
+        error = errors[i];
+        if (!error.empty() || !NavTileBuilder::store(layers[i], i % tilesX, i / tilesX,
+                                                     *data->cache_, data->support_->compressor,
+                                                     error))
+            return nullptr;
+        layers[i].reset();
+    }
     for (int z = 0; z < tilesZ; ++z)
         for (int x = 0; x < tilesX; ++x)
             if (dtStatusFailed(data->cache_->buildNavMeshTilesAt(x, z, data->mesh_))) {
@@ -167,7 +180,22 @@ bool NavMeshData::nearest(Vec3 p, Vec3 halfExtents, dtPolyRef& ref, Vec3& point)
 }
 
 bool NavMeshData::nearestWide(Vec3 p, dtPolyRef& ref, Vec3& point) const {
-    return nearest(p, Vec3(1, 2, 1), ref, point) || nearest(p, Vec3(10, 5, 10), ref, point);
+    if (!lastNearest_ || lastNearest_->asked != p) {
+        NearestAnswer a{p, false, 0, Vec3(0)};
+        a.found = nearest(p, Vec3(1, 2, 1), a.ref, a.point) ||
+                  nearest(p, Vec3(10, 5, 10), a.ref, a.point);
+        lastNearest_ = a;
+    }
+    ref = lastNearest_->ref;
+    if (lastNearest_->found)
+        point = lastNearest_->point;
+    return lastNearest_->found;
+}
+
+void NavMeshData::updateTiles(bool& upToDate) {
+    // Rebuilt tiles renumber their polygons.
+    lastNearest_.reset();
+    cache_->update(0, mesh_, &upToDate);
 }
 
 std::vector<Vec3> NavMeshData::straightPath(Vec3 start, Vec3 end, const dtPolyRef* polys,

@@ -37,8 +37,11 @@ class NavMeshData {
 
     /// The nearest polygon and point within `halfExtents` of `p`.
     bool nearest(Vec3 p, Vec3 halfExtents, dtPolyRef& ref, Vec3& point) const;
-    /// nearest() in a small box first, then in a wide one (about 10 m by 5 m).
+    /// nearest() in a small box first, then in a wide one (about 10 m by 5 m). The last answer
+    /// is kept until the tiles change: every chaser asks for the player's spot each frame.
     bool nearestWide(Vec3 p, dtPolyRef& ref, Vec3& point) const;
+    /// One round of rebuilding the tiles obstacles changed; `upToDate` tells whether all are.
+    void updateTiles(bool& upToDate);
     /// Corner points of the straight path over `polys` from `start` to `end`.
     std::vector<Vec3> straightPath(Vec3 start, Vec3 end, const dtPolyRef* polys, int count) const;
     /// True when the straight line from `from` (on `ref`) to `to` stays on the mesh.
@@ -50,7 +53,15 @@ class NavMeshData {
     struct Support;
     bool init(const NavMeshSettings& settings, int tilesX, int tilesZ, std::string& error);
 
+    struct NearestAnswer {
+        Vec3 asked;
+        bool found;
+        dtPolyRef ref;
+        Vec3 point;
+    };
+
     std::unique_ptr<Support> support_;
+    mutable std::optional<NearestAnswer> lastNearest_;
     dtNavMesh* mesh_ = nullptr;
     dtTileCache* cache_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;

@@ -158,7 +158,7 @@ bool NavObstacles::step() {
     if (idle_)
         submit();
     for (int i = 0; i < kRebuildsPerStep; ++i) {
-        data_->cache().update(0, &data_->mesh(), &idle_);
+        data_->updateTiles(idle_);
         if (idle_)
             break;
     }

@@ -14,7 +14,6 @@ namespace {
 struct RecastFree {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
     void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
 };
 template <class T> using RecastPtr = std::unique_ptr<T, RecastFree>;
 
@@ -142,8 +141,12 @@ void NavTileBuilder::cutBlocking(rcContext& ctx, const TileConfig& c,
                                  RC_NULL_AREA, chf);
 }
 
-bool NavTileBuilder::build(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& compressor,
-                           std::string& error) const {
+void FreeLayerSet::operator()(rcHeightfieldLayerSet* layers) const {
+    rcFreeHeightfieldLayerSet(layers);
+}
+
+bool NavTileBuilder::voxeliseTile(int tx, int tz, TileLayers& out, std::string& error) const {
+    out.reset();
     const TileConfig c = config(tx, tz);
     // Tiles without a floor (outside an L-shaped house) hold nothing: skip their voxels.
     if (std::none_of(boxes_.begin(), boxes_.end(),
@@ -154,13 +157,19 @@ bool NavTileBuilder::build(int tx, int tz, dtTileCache& cache, dtTileCacheCompre
     if (!chf || !voxelise(ctx, c, *chf, error))
         return false;
     cutBlocking(ctx, c, *chf);
-    RecastPtr<rcHeightfieldLayerSet> layers(rcAllocHeightfieldLayerSet());
+    TileLayers layers(rcAllocHeightfieldLayerSet());
     if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf) || !layers ||
         !rcBuildHeightfieldLayers(&ctx, *chf, c.border, c.walkableHeight, *layers)) {
         error = "building the walkable layers failed";
         return false;
     }
-    return storeLayers(*layers, tx, tz, cache, compressor, error);
+    out = std::move(layers);
+    return true;
+}
+
+bool NavTileBuilder::store(const TileLayers& layers, int tx, int tz, dtTileCache& cache,
+                           dtTileCacheCompressor& compressor, std::string& error) {
+    return !layers || storeLayers(*layers, tx, tz, cache, compressor, error);
 }
 
 } // namespace nl

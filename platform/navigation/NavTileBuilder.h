@@ -5,11 +5,13 @@
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMeshSystem.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 struct dtTileCacheCompressor;
 struct rcCompactHeightfield;
+struct rcHeightfieldLayerSet;
 class dtTileCache;
 class rcContext;
 
@@ -21,15 +23,24 @@ struct TileConfig {
     float bmin[3], bmax[3];
 };
 
+struct FreeLayerSet {
+    void operator()(rcHeightfieldLayerSet* layers) const;
+};
+/// The walkable layers of one tile, before they join the cache; null for a tile without floor.
+using TileLayers = std::unique_ptr<rcHeightfieldLayerSet, FreeLayerSet>;
+
 class NavTileBuilder {
   public:
     /// `gridMin`/`gridMax`: world bounds of the whole tile grid.
     NavTileBuilder(const std::vector<NavBox>& boxes, const NavMeshSettings& settings, Vec3 gridMin,
                    Vec3 gridMax);
 
-    /// Adds the layers of tile (tx, tz) to `cache`; false with `error` filled on failure.
-    bool build(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& compressor,
-               std::string& error) const;
+    /// The layers of tile (tx, tz); touches nothing shared, so tiles may be voxelised on
+    /// several threads at once. False with `error` filled on failure.
+    bool voxeliseTile(int tx, int tz, TileLayers& out, std::string& error) const;
+    /// Adds the layers of tile (tx, tz) to `cache` (in a fixed tile order: it numbers them).
+    static bool store(const TileLayers& layers, int tx, int tz, dtTileCache& cache,
+                      dtTileCacheCompressor& compressor, std::string& error);
 
   private:
     TileConfig config(int tx, int tz) const;

@@ -50,6 +50,7 @@ struct Entry {
     Vec3 lastPosition{0};          // the object's world placement when last given to Bullet
     Quat lastRotation{1, 0, 0, 0};
     bool placed = false;           // false until first placed
+    uint64_t checkedAt = 0;        // SceneObject::placementClock() when the placement was last compared
     // Body settings as last given to Bullet, to notice gameplay's changes.
     float appliedMass = 0;
     bool appliedKinematic = false;

@@ -190,6 +190,7 @@ void BulletScene::rebuild(SceneObject& owner) {
     if (!hasBody && mine.empty())
         return;
     Group& group = groups_[key];
+    orderStale_ = true;
     std::vector<const PartRec*> solids;
     for (const PartRec* p : mine) {
         if (hasBody && !isTriggerPart(*p->component))
@@ -222,6 +223,7 @@ void BulletScene::destroyGroup(uint32_t key) {
         e->body->entry_ = nullptr;
     }
     groups_.erase(it);
+    orderStale_ = true;
 }
 
 PartInfo BulletScene::partInfo(const PartRec& rec) const {
@@ -408,20 +410,29 @@ void BulletScene::setGravity(Vec3 g) {
 
 // ---- stepping ---------------------------------------------------------------------------
 
+const std::vector<Entry*>& BulletScene::entries() {
+    if (orderStale_) {
+        order_.clear();
+        for (auto& [key, group] : groups_)
+            for (auto& e : group.entries)
+                order_.push_back(e.get());
+        orderStale_ = false;
+    }
+    return order_;
+}
+
 void BulletScene::step(float dt) {
     flush();
     joints_->build();
-    for (auto& [key, group] : groups_)
-        for (auto& e : group.entries)
-            syncEntry(*e);
+    for (Entry* e : entries())
+        syncEntry(*e);
     applyPending();
     world_->stepSimulation(dt, 0);
     writeBack();
     // Triggers carried by bodies follow them before the overlap test.
-    for (auto& [key, group] : groups_)
-        for (auto& e : group.entries)
-            if (e->kind == EntryKind::Trigger && e->onBody)
-                syncEntry(*e);
+    for (Entry* e : entries())
+        if (e->kind == EntryKind::Trigger && e->onBody)
+            syncEntry(*e);
     touches_.beginStep();
     collectTouches();
     collectContacts();
@@ -448,7 +459,12 @@ void BulletScene::syncEntry(Entry& e) {
         removeFromWorld(e);
         addToWorld(e);
     }
+    // Most volumes never move: when nothing on their object's parent chain was placed since the
+    // last look, the world placement has not changed and need not be worked out.
     const SceneObject& source = *e.object;
+    if (e.placed && !source.placementSetSince(e.checkedAt))
+        return;
+    e.checkedAt = SceneObject::placementClock();
     const Vec3 p = source.position();
     const Quat q = source.rotation();
     if (!e.placed || p != e.lastPosition || q != e.lastRotation)
@@ -492,9 +508,10 @@ void BulletScene::wakeAround(const btCollisionObject& moved) {
     broadphase_->aabbTest(lo - reach, hi + reach, waker);
 }
 
+// A group's body entry comes first; only bodies are looked at.
 void BulletScene::applyPending() {
-    for (auto& [key, group] : groups_) {
-        Entry& e = *group.entries.front();
+    for (Entry* entry : entries()) {
+        Entry& e = *entry;
         if (e.kind != EntryKind::Body)
             continue;
         PhysicsBody& b = *e.body;
@@ -510,8 +527,8 @@ void BulletScene::applyPending() {
 }
 
 void BulletScene::writeBack() {
-    for (auto& [key, group] : groups_) {
-        Entry& e = *group.entries.front();
+    for (Entry* entry : entries()) {
+        Entry& e = *entry;
         if (!e.isDynamic() || !e.rigid()->isActive())
             continue;
         const btTransform& t = e.rigid()->getWorldTransform();
@@ -529,27 +546,25 @@ void BulletScene::writeBack() {
 // after the step; triggers carried by bodies also meet static geometry, found by the broadphase.
 void BulletScene::collectTouches() {
     MovingBounds movers;
-    for (auto& [key, group] : groups_)
-        for (auto& e : group.entries)
-            if (e->kind == EntryKind::Body || e->kind == EntryKind::Capsule || e->onBody)
-                movers.add(*e);
+    for (Entry* e : entries())
+        if (e->kind == EntryKind::Body || e->kind == EntryKind::Capsule || e->onBody)
+            movers.add(*e);
     movers.sort();
-    for (auto& [key, group] : groups_)
-        for (auto& e : group.entries) {
-            if (e->kind != EntryKind::Trigger)
-                continue;
-            QueryFilter filter;
-            filter.skipGroup = e->group;
-            filter.movingOnly = !e->onBody;
-            OverlapCollector overlaps(*e, filter, *world_);
-            if (e->onBody)
-                overlaps.collect();
-            else
-                movers.forEachMeeting(*e, [&](const Entry& m) { overlaps.consider(m); });
-            const PartInfo& self = e->parts.front();
-            for (const PartInfo* part : overlaps.parts)
-                touches_.addOverlap({self.serial, self.objectId}, {part->serial, part->objectId});
-        }
+    for (Entry* e : entries()) {
+        if (e->kind != EntryKind::Trigger)
+            continue;
+        QueryFilter filter;
+        filter.skipGroup = e->group;
+        filter.movingOnly = !e->onBody;
+        OverlapCollector overlaps(*e, filter, *world_);
+        if (e->onBody)
+            overlaps.collect();
+        else
+            movers.forEachMeeting(*e, [&](const Entry& m) { overlaps.consider(m); });
+        const PartInfo& self = e->parts.front();
+        for (const PartInfo* part : overlaps.parts)
+            touches_.addOverlap({self.serial, self.objectId}, {part->serial, part->objectId});
+    }
 }
 
 void BulletScene::collectContacts() {

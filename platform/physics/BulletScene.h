@@ -102,6 +102,7 @@ private:
     void writeBack();
     void collectTouches();
     void collectContacts();
+    const std::vector<Entry*>& entries();
 
     Scene& scene_;
     Vec3 gravity_{0, -9.81f, 0};
@@ -117,6 +118,10 @@ private:
     std::map<uint32_t, Group> groups_; // by owner slot: a fixed order for replays
     std::unordered_set<uint64_t> live_;
     std::vector<ObjectId> dirty_; // owners whose groups wait for the next flush
+    // Every entry in the order of groups_, renewed after groups change: the passes of each
+    // step walk this list instead of the tree.
+    std::vector<Entry*> order_;
+    bool orderStale_ = true;
     uint64_t nextSerial_ = 1;
     TouchTracker touches_;
 };

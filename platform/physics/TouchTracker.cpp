@@ -2,6 +2,8 @@
 
 #include "platform/core/Scene.h"
 
+#include <algorithm>
+
 namespace nl::detail {
 
 void TouchTracker::beginStep() {
@@ -14,20 +16,35 @@ void TouchTracker::add(Touches& into, Side a, Side b) {
         return;
     if (b.serial < a.serial)
         std::swap(a, b);
-    into.emplace(Key{a.serial, b.serial}, std::pair{a, b});
+    into.push_back({Key{a.serial, b.serial}, a, b});
+}
+
+// Orders a step's touches by key and keeps the first of each key.
+void TouchTracker::settle(Touches& touches) {
+    auto byKey = [](const Touch& x, const Touch& y) { return x.key < y.key; };
+    std::stable_sort(touches.begin(), touches.end(), byKey);
+    auto sameKey = [](const Touch& x, const Touch& y) { return x.key == y.key; };
+    touches.erase(std::unique(touches.begin(), touches.end(), sameKey), touches.end());
 }
 
 void TouchTracker::addOverlap(Side a, Side b) { add(nextOverlaps_, a, b); }
 
 void TouchTracker::addContact(Side a, Side b) { add(nextContacts_, a, b); }
 
+// The touches of `after` missing from `before`, in key order; both lists are settled.
 void TouchTracker::diff(const Touches& before, const Touches& after, Kind kind) {
-    for (const auto& [key, sides] : after)
-        if (!before.contains(key))
-            events_.push_back({kind, sides.first, sides.second});
+    auto old = before.begin();
+    for (const Touch& t : after) {
+        while (old != before.end() && old->key < t.key)
+            ++old;
+        if (old == before.end() || old->key != t.key)
+            events_.push_back({kind, t.a, t.b});
+    }
 }
 
 void TouchTracker::endStep() {
+    settle(nextOverlaps_);
+    settle(nextContacts_);
     diff(nextOverlaps_, overlaps_, Kind::Exit);
     diff(overlaps_, nextOverlaps_, Kind::Enter);
     diff(contacts_, nextContacts_, Kind::Contact);
@@ -37,8 +54,8 @@ void TouchTracker::endStep() {
 
 void TouchTracker::forget(uint64_t serial) {
     for (Touches* touches : {&overlaps_, &contacts_})
-        std::erase_if(*touches, [serial](const auto& t) {
-            return t.first.first == serial || t.first.second == serial;
+        std::erase_if(*touches, [serial](const Touch& t) {
+            return t.key.first == serial || t.key.second == serial;
         });
 }
 

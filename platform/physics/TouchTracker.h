@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -42,13 +41,20 @@ public:
 
 private:
     using Key = std::pair<uint64_t, uint64_t>;
-    using Touches = std::map<Key, std::pair<Side, Side>>;
+    struct Touch {
+        Key key;
+        Side a, b;
+    };
+    // Sorted by key, each key once (after endStep): rebuilt every step, so a flat list is
+    // cheaper than a tree of nodes.
+    using Touches = std::vector<Touch>;
     enum class Kind { Exit, Enter, Contact };
     struct Event {
         Kind kind;
         Side a, b;
     };
     static void add(Touches& into, Side a, Side b);
+    static void settle(Touches& touches);
     void diff(const Touches& before, const Touches& after, Kind kind);
 
     Touches overlaps_, nextOverlaps_;

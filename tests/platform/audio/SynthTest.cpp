@@ -172,5 +172,28 @@ TEST(SoundBank, CachesByParameters) {
     EXPECT_EQ(bank.size(), 2u);
 }
 
+// Sounds rendered together ahead of time on several threads are the very samples get() would
+// render on its own; a bad one is left for get() to report.
+TEST(SoundBank, PreparedSoundsAreTheSamplesGetRenders) {
+    std::vector<SynthParams> all;
+    for (const std::string& name : Synth::presetNames())
+        all.push_back(preset(name, 5));
+    all.push_back(preset("thud", 5)); // twice: rendered once
+    all.push_back(preset("nope"));
+    SoundBank prepared, alone;
+    prepared.prepare(all);
+    EXPECT_EQ(prepared.size(), Synth::presetNames().size());
+    std::string error;
+    for (const std::string& name : Synth::presetNames()) {
+        const auto a = prepared.get(preset(name, 5), error);
+        const auto b = alone.get(preset(name, 5), error);
+        ASSERT_TRUE(a && b) << name;
+        ASSERT_EQ(a->frames(), b->frames()) << name;
+        EXPECT_EQ(std::memcmp(a->samples.data(), b->samples.data(), a->frames() * sizeof(float)), 0) << name;
+    }
+    EXPECT_FALSE(prepared.get(preset("nope"), error));
+    EXPECT_NE(error, "");
+}
+
 } // namespace
 } // namespace nl
