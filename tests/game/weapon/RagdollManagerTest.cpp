@@ -12,7 +12,7 @@ struct LimpBodyFixture : ::testing::Test {
     Scene* s = nullptr;
 
     void SetUp() override {
-        s = g.load(R"({"include": ["weapon/ragdolls.json", "weapon/shotgun.json"], "objects": [
+        s = g.load(R"({"include": ["weapon/weapon.json"], "objects": [
             {"name": "Floor", "position": [0, -0.5, 0], "components": [
                {"type": "BoxCollider", "fields": {"size": [40, 1, 40]}}]},
             {"name": "Cam", "position": [0, 1.6, -4], "components": [{"type": "Camera"}]}]})",
