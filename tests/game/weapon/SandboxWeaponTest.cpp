@@ -1,0 +1,103 @@
+// The weapon, ghost and world templates as the sandbox places them: what the lead copies into
+// the house, played through the same operations the buttons call.
+#include "game/enemies/WispethAI.h"
+#include "game/items/Interact.h"
+#include "game/player/Lookat.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "tests/support/GameFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace nl::test {
+namespace {
+
+struct SandboxFixture : ::testing::Test {
+    GameFixture g;
+    Scene* s = nullptr;
+
+    void SetUp() override {
+        const std::string path = std::string(NL_SOURCE_DIR) + "/content/sandbox.json";
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        s = g.load(text.str(), path);
+        ASSERT_NE(s, nullptr);
+        g.frames(2);
+    }
+    SceneObject& at(const char* path) {
+        SceneObject* o = s->findPath(path);
+        if (!o)
+            throw std::runtime_error(std::string("no object ") + path);
+        return *o;
+    }
+    // Stands the player at `where`, turned `yaw` degrees from +z, for a few frames.
+    void standAt(Vec3 where, float yaw) {
+        at("Player").setPosition(where);
+        at("Player").setEulerAngles({0, yaw, 0});
+        g.frames(3);
+    }
+    float volume(const char* path) { return at(path).get<SoundSource>()->volume(); }
+};
+
+TEST_F(SandboxFixture, TheGunPickedFromTheTableFiresFromTheHandAndKnocksOutTheFigure) {
+    EXPECT_FALSE(at("Canvas/ShootButtons/Shotgun").activeInHierarchy());
+    at("Player").get<Interact>()->PickShotgun();
+    g.frames(1);
+    EXPECT_TRUE(at("Player/Head/Eyes/Camera/Shotgun").activeInHierarchy());
+    ASSERT_TRUE(at("Canvas/ShootButtons/Shotgun/CanShootButton").activeInHierarchy());
+
+    standAt({-1.2f, 0.02f, 11.8f}, 0);
+    at("Canvas/ShootButtons/Shotgun/CanShootButton").get<UiButton>()->press();
+    EXPECT_NE(s->find("Bullet(Clone)"), nullptr);
+    EXPECT_TRUE(at("Canvas/ShootButtons/Shotgun/CantShootButton").activeSelf());
+    g.frames(50);
+    EXPECT_FALSE(at("MuldraFigure").activeSelf());
+    EXPECT_NE(s->find("ragdollmuldra(Clone)"), nullptr);
+    EXPECT_TRUE(at("Canvas/KnockOutCountdown/Muldra").activeSelf()) << "level 0 shows Muldra's notice";
+    EXPECT_FALSE(at("Canvas/KnockOutCountdown/NOS").activeSelf());
+}
+
+TEST_F(SandboxFixture, TheGhostSeenFadesInItsStaticAndShakeAndLookingAwaySendsItBack) {
+    WispethAI& ghost = *at("Wispeth/Ghost").get<WispethAI>();
+    standAt({1.2f, 0.02f, 11.6f}, 0);
+    g.frames(60);
+    EXPECT_LT(ghost.playerHealth, 100);
+    EXPECT_TRUE(at("Wispeth/Overlay/Static").activeSelf());
+    EXPECT_GT(at("Wispeth/Overlay/Static").get<UiImage>()->color.a, 0.3f);
+    EXPECT_GT(volume("Wispeth/StaticSound"), 0.3f);
+    EXPECT_EQ(at("Wispeth/CameraShake").get<Animator>()->currentState(), "Shaking");
+    EXPECT_NE(at("Player/Head").localPosition(), Vec3(0)) << "the head shakes";
+    EXPECT_TRUE(at("Player").get<Lookat>()->enabled());
+
+    standAt({1.2f, 0.02f, 11.6f}, 180);
+    EXPECT_LT(glm::distance(at("Wispeth/Ghost").position(), at("Wispeth/ResetPoint").position()), 0.3f);
+    g.frames(150);
+    EXPECT_EQ(at("Wispeth/Overlay/Static").get<UiImage>()->color.a, 0);
+    EXPECT_EQ(volume("Wispeth/StaticSound"), 0);
+    EXPECT_EQ(at("Wispeth/CameraShake").get<Animator>()->currentState(), "Idle");
+    EXPECT_EQ(at("Player/Head").localPosition(), Vec3(0));
+}
+
+TEST_F(SandboxFixture, TheBedsFollowThePorchDoorAndTheShotPictureFalls) {
+    standAt({0, 0.02f, 13.8f}, 0);
+    EXPECT_EQ(volume("Ambience/OutsideBed"), 1);
+    EXPECT_EQ(volume("Ambience/InsideBed"), 0);
+    standAt({0, 0.02f, 4}, 0);
+    EXPECT_EQ(volume("Ambience/OutsideBed"), 0);
+    EXPECT_EQ(volume("Ambience/InsideBed"), 1);
+
+    const Vec3 picture = at("WallPicture").position();
+    SceneObject& bullet = s->spawn(*s->findTemplate("Bullet"), picture - Vec3(0.6f, 0, 0), Quat(1, 0, 0, 0));
+    bullet.get<PhysicsBody>()->setVelocity({10, 0, 0});
+    g.frames(10);
+    EXPECT_FALSE(at("WallPicture").get<PhysicsBody>()->isKinematic);
+    EXPECT_TRUE(at("WallPicture").get<SoundSource>()->isPlaying());
+}
+
+} // namespace
+} // namespace nl::test
