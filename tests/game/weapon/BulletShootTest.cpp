@@ -1,9 +1,11 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/Muldra.h"
 #include "game/menus/SettingsKeys.h"
+#include "game/weapon/Shotgun.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/ui/UiButton.h"
+#include "tests/game/enemies/EnemyFixture.h"
 #include "tests/game/weapon/WeaponScene.h"
 #include "tests/support/GameFixture.h"
 
@@ -70,6 +72,45 @@ TEST_F(KnockOutFixture, TheCountdownStateFollowsTheDifficultyAndPracticeShowsNon
         EXPECT_FALSE(s->findPath("Muldra")->activeSelf());
         EXPECT_EQ(s->findPath("Countdown")->get<Animator>()->currentState(), c.state);
     }
+}
+
+// The game's gun, bullet, explosion, knock-out volume, notices and limp body on Muldra walking
+// its round: shot at level 5, it is back on its round 15 seconds later and its body is gone.
+TEST(KnockOutAndRespawn, AShotPatrollingEnemyIsBackPatrollingAfterTheLevelsTime) {
+    EnemyWorld w;
+    keys::Difficulty.write(w.g.engine.settings(), 5);
+    const std::string weapon = R"json(,
+      {"template": "Shotgun", "name": "Gun", "position": [0, 1.2, -2], "rotation": [0, 180, 0],
+       "overrides": {".": {"fields": {"Shotgun": {"CanShootButton": "CanShoot", "CantShootButton": "CantShoot"}}}}},
+      {"name": "CanShoot"}, {"name": "CantShoot", "active": false},
+      {"template": "MuldraHitBox", "name": "KnockOut", "position": [0, 0, -5], "overrides": {".": {"fields": {
+         "BulletShoot": {"Enemy": "Enemies/Muldra", "EnemyT": "Enemies/Muldra",
+                         "MuldraScript": "Enemies/Muldra:Muldra", "Spawn": "Respawn:EnemySpawner"}}}}},
+      {"name": "Canvas", "children": [{"template": "KnockOutCountdown", "name": "KnockOutCountdown"}]},
+      {"name": "Respawn", "position": [-15, 0, -5], "components": [{"type": "EnemySpawner", "fields": {
+         "Muldra": "Enemies/Muldra", "MuldraAI": "Enemies/Muldra:Muldra", "SpawnPoint": "Respawn",
+         "AI": "Enemies/Muldra:NavAgent"}}]})json";
+    const std::string text = R"({"include": ["weapon/weapon.json"], )" +
+                             enemyScene("Muldra", "[0, 0, -5]", "[0, 0, 10]", weapon).substr(1);
+    w.scene = w.g.load(text, std::string(NL_SOURCE_DIR) + "/content/fixture.json");
+    ASSERT_NE(w.scene, nullptr);
+    w.frame();
+    w.enemy().Walk();
+    w.at("Gun").get<Shotgun>()->SHHOOOT();
+    ASSERT_TRUE(w.runUntil([&] { return !w.at("Enemies/Muldra").activeSelf(); }, 1));
+    const double downAt = w.now();
+    EXPECT_NE(w.scene->find("ragdollmuldra(Clone)"), nullptr);
+    EXPECT_TRUE(w.at("Canvas/KnockOutCountdown/Muldra").activeSelf());
+    w.runFor(14.8);
+    EXPECT_FALSE(w.at("Enemies/Muldra").activeSelf());
+    ASSERT_TRUE(w.runUntil([&] { return w.at("Enemies/Muldra").activeSelf(); }, 0.5));
+    EXPECT_NEAR(w.now() - downAt, 15, 0.3);
+    EXPECT_EQ(w.scene->find("ragdollmuldra(Clone)"), nullptr);
+    EXPECT_FALSE(w.at("Canvas/KnockOutCountdown/Muldra").activeSelf());
+    EXPECT_TRUE(w.enemy().walking);
+    w.runFor(3);
+    EXPECT_GT(glm::distance(w.at("Enemies/Muldra").position(), w.at("Respawn").position()), 1)
+        << "walking its round again";
 }
 
 } // namespace
