@@ -113,5 +113,36 @@ TEST(KnockOutAndRespawn, AShotPatrollingEnemyIsBackPatrollingAfterTheLevelsTime)
         << "walking its round again";
 }
 
+// Fired point-blank at a wall, the game's bullet explodes next to the player, whose explosion
+// volume ends the day.
+TEST(ExplosionCatchByShot, APointBlankShotAtAWallCostsADay) {
+    EnemyWorld w;
+    const std::string extra = R"json(,
+      {"template": "Shotgun", "name": "Gun", "position": [0.2, 1.3, 10.2],
+       "overrides": {".": {"fields": {"Shotgun": {"CanShootButton": "CanShoot", "CantShootButton": "CantShoot"}}}}},
+      {"name": "CanShoot"}, {"name": "CantShoot", "active": false},
+      {"name": "Wall", "tag": "other", "position": [0, 1.5, 11.2], "components": [
+         {"type": "BoxCollider", "fields": {"size": [4, 3, 0.2]}}]},
+      {"name": "ExplosionVolume", "position": [0, 1, 10], "components": [{"type": "CEManager", "fields": {
+         "PlayerScript": "Player:CharacterControl", "JumpscareCamera": "ExplosionRig",
+         "JSRig": "ExplosionRig:PhysicsBody", "JSCam": "ExplosionRig:Camera", "Player": "Player",
+         "CamCol": "ExplosionRig:SphereCollider", "Posssss": "PlayerCam:CameraFollow",
+         "Poss": "PlayerCam:CameraFollow"}},
+         {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.5}}]},
+      {"name": "ExplosionRig", "active": false, "components": [{"type": "Camera", "enabled": false},
+         {"type": "SphereCollider", "enabled": false, "fields": {"radius": 0.2}},
+         {"type": "PhysicsBody", "fields": {"isKinematic": true, "useGravity": false}}]})json";
+    const std::string text = R"({"include": ["weapon/weapon.json"], )" +
+                             enemyScene("Muldra", "[-18, 0, -18]", "[0, 0, 10]", extra).substr(1);
+    w.scene = w.g.load(text, std::string(NL_SOURCE_DIR) + "/content/fixture.json");
+    ASSERT_NE(w.scene, nullptr);
+    w.frame();
+    w.at("Gun").get<Shotgun>()->SHHOOOT();
+    w.runFor(0.3);
+    EXPECT_NE(w.scene->find("CosmicExplosion(Clone)"), nullptr);
+    EXPECT_EQ(w.days().DaysCounter, 2.0f);
+    EXPECT_TRUE(w.at("ExplosionRig").activeSelf());
+}
+
 } // namespace
 } // namespace nl::test
