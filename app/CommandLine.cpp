@@ -60,6 +60,11 @@ bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::stri
                 "--quality needs 0 (low), 1 (medium) or 2 (high), not \"" + std::string(v) + "\"";
             return false;
         }
+    } else if (flag == "--layout") {
+        if (!parseNumber(std::string_view(v), cl.layout) || cl.layout < 1 || cl.layout > 5) {
+            error = "--layout needs a house item layout from 1 to 5, not \"" + std::string(v) + "\"";
+            return false;
+        }
     } else if (flag == "--width" || flag == "--height") {
         return parseSide(flag, v, flag == "--width" ? cl.width : cl.height, error);
     }
@@ -70,7 +75,7 @@ bool takesValue(std::string_view flag) {
     return flag == "--scene" || flag == "--settings" || flag == "--log" ||
            flag == "--check-scene" || flag == "--screenshot" || flag == "--frames" ||
            flag == "--seed" || flag == "--width" || flag == "--height" || flag == "--quality" ||
-           flag == "--map";
+           flag == "--map" || flag == "--layout";
 }
 
 bool checkCombination(const CommandLine& cl, std::string& error) {
@@ -100,6 +105,7 @@ std::string usage() {
            "  --check-scene FILE  check a scene file and list unset references; exit 1 on errors\n"
            "  --map FILE          draw the scene from above (walls, doors, hiding places, traps,\n"
            "                      patrol rounds, items, the start) into the PNG FILE and exit\n"
+           "  --layout N          use the house's item layout N (1 to 5); later games rotate on from it\n"
            "  --help              show this text\n" +
            replayUsage();
 }

@@ -22,6 +22,7 @@ struct CommandLine {
     int height = 720;
     int frames = -1;  // frames to run; -1: until quit
     int quality = -1; // starting graphics quality level 0..2; -1: the engine default
+    int layout = 0;   // house item layout 1..5 for this run; 0: the stored rotation
     bool help = false;
     ReplayOptions replay; // --record, --replay, --continue, --trace, --watch
 };

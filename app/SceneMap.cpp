@@ -21,7 +21,7 @@ struct Rgb {
 
 // What each fixture looks like on the map, by the behaviour that makes it one.
 const std::map<std::string, Rgb> kMarkers = {
-    {"Door", {230, 140, 40}},         {"Drawers", {220, 200, 60}},
+    {"Door", {230, 140, 40}},         {"Drawers", {255, 150, 170}},
     {"HidePlayer", {70, 120, 255}},   {"CrouchBlock", {60, 220, 220}},
     {"EnterBearTrap", {230, 30, 30}}, {"BearTrap", {230, 30, 30}},
     {"CreakFloor", {220, 60, 220}},   {"Escape", {60, 230, 90}},

@@ -4,6 +4,7 @@
 #include "app/SceneMap.h"
 #include "game/GameRegistry.h"
 #include "game/menus/MenuLinks.h"
+#include "game/menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -46,6 +47,7 @@ std::string defaultScene(Engine& engine) {
 }
 
 int writeMap(Engine& engine, const std::string& file) {
+    engine.frame(0); // behaviours start: the item layout is chosen before it is drawn
     std::string error;
     if (!writeSceneMap(*engine.scene(), file, SceneMapOptions{}, error)) {
         std::cerr << "nightlatch: " << error << '\n';
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
     const std::string start = session.startScene(
         cl->scene.empty() ? defaultScene(engine) : cl->scene, config.contentDir);
     session.configure(engine, services.quality, start);
+    if (cl->layout > 0)
+        keys::randomNR.write(engine.settings(), cl->layout);
     if (!engine.loadSceneFile(start)) {
         std::cerr << "nightlatch: the scene could not be loaded (see the errors above)\n";
         return 1;
