@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "tests/support/GameFixture.h"
@@ -60,6 +61,20 @@ TEST_F(SandboxFixture, TheGunPickedFromTheTableFiresFromTheHandAndKnocksOutTheFi
     EXPECT_NE(s->find("ragdollmuldra(Clone)"), nullptr);
     EXPECT_TRUE(at("Canvas/KnockOutCountdown/Muldra").activeSelf()) << "level 0 shows Muldra's notice";
     EXPECT_FALSE(at("Canvas/KnockOutCountdown/NOS").activeSelf());
+}
+
+// The ghost's sight target sits round the player's eye: rays from the eye, like the look
+// probe's, never meet it, in whichever direction they leave; the ghost's ray from outside does.
+TEST_F(SandboxFixture, RaysFromTheEyeNeverMeetTheGhostsTarget) {
+    standAt({-0.4f, 0.02f, 2.6f}, 0);
+    const Vec3 eye = at("Player/Head/Eyes/Camera").position();
+    ASSERT_LT(glm::distance(eye, at("Wispeth/Target").position()), 0.2f) << "the eye is inside the target";
+    const auto seen = s->system<PhysicsWorld>()->raycast(eye + Vec3(0.5f, 0, 0), {-1, 0, 0}, 1);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->object->tag(), "wisp") << "a ray from outside, like the ghost's, meets it";
+    for (const Vec3 direction : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(-1, -0.5f, 0)})
+        for (const RayHit& hit : s->system<PhysicsWorld>()->raycastAll(eye, glm::normalize(direction), 3))
+            EXPECT_NE(hit.object->tag(), "wisp") << direction.x << ", " << direction.z;
 }
 
 TEST_F(SandboxFixture, TheGhostSeenFadesInItsStaticAndShakeAndLookingAwaySendsItBack) {
