@@ -1,22 +1,81 @@
 #include "bot/Bot.h"
 
+#include "bot/Aimer.h"
+#include "game/items/Door.h"
 #include "game/player/CharacterControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/NavMeshSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiRect.h"
+
+#include <glm/geometric.hpp>
 
 namespace nl {
 namespace {
+
+// Patience, in frames at 60 per second.
+constexpr int kAimPatience = 120;  // aimed, and still no offer
+constexpr int kTapPatience = 600;  // a button the game shows after something else happens
+constexpr int kSettle = 40;        // after a press, before the next step
+constexpr float kReach = 1.2f;     // how close the bot walks to what it uses
+constexpr float kDoorAhead = 1.6f; // a shut door this close on the way gets opened
 
 Input& inputOf(Engine& engine) {
     // The scene's input system holds the engine's one input state.
     return engine.scene()->system<InputSystem>()->input();
 }
 
+float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+void collectDoors(SceneObject& o, std::vector<Door*>& out) {
+    if (Door* d = o.get<Door>())
+        out.push_back(d);
+    for (SceneObject* c : o.children())
+        collectDoors(*c, out);
+}
+
+// The offered button for a door leaf tagged "DoorN"; the locked door offers its own.
+std::vector<std::string> doorButtons(const SceneObject& leaf) {
+    const std::string number = leaf.tag().substr(4);
+    return {"Canvas/DoorsButtons/Items/DoorButton" + number, "Canvas/DoorsButtons/Items/Lockedbut"};
+}
+
 } // namespace
+
+Bot::Step Bot::walk(std::string what, Vec3 to) {
+    Step s;
+    s.what = std::move(what);
+    s.walkTo = to;
+    return s;
+}
+
+Bot::Step Bot::use(std::string what, std::string target, std::vector<std::string> buttons) {
+    Step s;
+    s.kind = Step::Kind::Use;
+    s.what = std::move(what);
+    s.target = std::move(target);
+    s.buttons = std::move(buttons);
+    return s;
+}
+
+Bot::Step Bot::tap(std::string what, std::string button) {
+    Step s;
+    s.kind = Step::Kind::Tap;
+    s.what = std::move(what);
+    s.buttons = {std::move(button)};
+    return s;
+}
+
+Bot::Step Bot::wait(std::string what, int frames) {
+    Step s;
+    s.kind = Step::Kind::Wait;
+    s.what = std::move(what);
+    s.frames = frames;
+    return s;
+}
 
 Bot::Bot(Engine& engine) : engine_(engine), fingers_(inputOf(engine)) {}
 
@@ -25,17 +84,33 @@ bool Bot::view(WalkerView& out) {
     SceneObject* player = scene.find("Player");
     SceneObject* stick = scene.findPath("Canvas/Joystick");
     SceneObject* area = scene.findPath("Canvas/TouchScreen");
-    if (!player || !stick || !area || !scene.system<NavMeshSystem>()) {
-        failure_ = "the scene has no player, stick, look area or navigation mesh";
-        return false;
-    }
+    if (!player || !stick || !area || !scene.system<NavMeshSystem>())
+        return fail("the scene has no player, stick, look area or navigation mesh");
     out.nav = scene.system<NavMeshSystem>();
     out.player = player;
     out.stick = stick->get<UiRect>();
     out.lookArea = area->get<UiRect>();
     if (const auto* control = player->get<CharacterControl>(); control && control->lookSpeed > 0)
         out.lookSpeed = control->lookSpeed;
+    if (!doorsFound_) {
+        for (SceneObject* root : scene.roots())
+            collectDoors(*root, doors_);
+        doorsFound_ = true;
+    }
     return out.stick && out.lookArea;
+}
+
+bool Bot::fail(const std::string& why) {
+    failure_ = why;
+    fingers_.release();
+    return false;
+}
+
+void Bot::finish(Step& step) {
+    engine_.log().info("bot: " + step.what);
+    plan_.pop_front();
+    phase_ = Phase::Start;
+    phaseFrames_ = 0;
 }
 
 bool Bot::update() {
@@ -47,30 +122,117 @@ bool Bot::update() {
     if (!view(v))
         return false;
     Step& step = plan_.front();
-    if (!step.tapButton.empty()) {
-        SceneObject* button = engine_.scene()->findPath(step.tapButton);
-        if (!button || !button->activeInHierarchy() || !button->get<UiRect>()) {
-            failure_ = step.what + ": no button at " + step.tapButton;
-            return false;
-        }
-        fingers_.tap(*button->get<UiRect>());
-        plan_.pop_front();
+    ++phaseFrames_;
+    switch (step.kind) {
+    case Step::Kind::Walk:
+        return walkStep(v, step);
+    case Step::Kind::Use:
+        return useStep(v, step);
+    case Step::Kind::Tap:
+        return tapStep(step);
+    case Step::Kind::Wait:
+        fingers_.stick(*v.stick, Vec2(0));
+        if (phaseFrames_ >= step.frames)
+            finish(step);
         return true;
     }
-    if (!stepStarted_) {
+    return true;
+}
+
+bool Bot::walkStep(const WalkerView& v, Step& step) {
+    if (phase_ == Phase::Start) {
         walker_.walkTo(step.walkTo);
-        stepStarted_ = true;
+        phase_ = Phase::Approach;
     }
-    if (!walker_.step(v, fingers_)) {
-        failure_ = step.what + ": no path";
-        return false;
+    if (openDoorAhead(v))
+        return true;
+    if (!walker_.step(v, fingers_))
+        return fail(step.what + ": no path");
+    if (walker_.arrived())
+        finish(step);
+    return true;
+}
+
+bool Bot::useStep(const WalkerView& v, Step& step) {
+    SceneObject* target = engine_.scene()->findPath(step.target);
+    if (!target || !target->activeInHierarchy())
+        return fail(step.what + ": nothing to use at " + step.target);
+    if (phase_ == Phase::Start) {
+        walker_.walkTo(target->position(), kReach);
+        phase_ = Phase::Approach;
     }
-    if (walker_.arrived()) {
-        engine_.log().info("bot: " + step.what);
-        plan_.pop_front();
-        stepStarted_ = false;
+    if (phase_ == Phase::Approach) {
+        if (openDoorAhead(v))
+            return true;
+        if (!walker_.step(v, fingers_))
+            return fail(step.what + ": no path to " + step.target);
+        if (walker_.arrived()) {
+            phase_ = Phase::Aim;
+            phaseFrames_ = 0;
+        }
+        return true;
+    }
+    if (phase_ == Phase::Settle) {
+        if (phaseFrames_ >= kSettle)
+            finish(step);
+        return true;
+    }
+    const Camera* eye = v.player->getInChildren<Camera>();
+    if (!eye)
+        return fail("the player has no view camera");
+    if (!aimAt(v, fingers_, eye->object(), target->position()))
+        return true;
+    for (const std::string& path : step.buttons) {
+        SceneObject* button = engine_.scene()->findPath(path);
+        if (button && button->activeInHierarchy() && button->get<UiRect>()) {
+            fingers_.tap(*button->get<UiRect>());
+            phase_ = Phase::Settle;
+            phaseFrames_ = 0;
+            return true;
+        }
+    }
+    if (phaseFrames_ > kAimPatience)
+        return fail(step.what + ": looking at " + step.target + ", the game offers no " + step.buttons.front());
+    return true;
+}
+
+bool Bot::tapStep(Step& step) {
+    if (phase_ == Phase::Settle) {
+        if (phaseFrames_ >= kSettle)
+            finish(step);
+        return true;
+    }
+    SceneObject* button = engine_.scene()->findPath(step.buttons.front());
+    if (button && button->activeInHierarchy() && button->get<UiRect>()) {
+        fingers_.tap(*button->get<UiRect>());
+        phase_ = Phase::Settle;
+        phaseFrames_ = 0;
+    } else if (phaseFrames_ > kTapPatience) {
+        return fail(step.what + ": the game never showed " + step.buttons.front());
     }
     return true;
+}
+
+// A shut door on the way is opened the way a player does it: look at it, press its button.
+bool Bot::openDoorAhead(const WalkerView& v) {
+    const Vec3 at = v.player->position();
+    const Vec3 heading = walker_.nextCorner() - at;
+    for (Door* door : doors_) {
+        SceneObject* leaf = door->object().findChild("Hinge/Leaf");
+        if (door->doorOpen || !leaf || !door->object().activeInHierarchy() || plan_.front().target == leaf->path())
+            continue;
+        const Vec3 toLeaf = leaf->position() - at;
+        if (flatDistance(leaf->position(), at) > kDoorAhead || glm::length(Vec2(heading.x, heading.z)) < 1e-3f)
+            continue;
+        const Vec2 a = glm::normalize(Vec2(toLeaf.x, toLeaf.z)), b = glm::normalize(Vec2(heading.x, heading.z));
+        if (glm::dot(a, b) < 0.5f)
+            continue;
+        plan_.push_front(use("open " + door->object().name(), leaf->path(), doorButtons(*leaf)));
+        phase_ = Phase::Start;
+        phaseFrames_ = 0;
+        return true;
+    }
+    return false;
 }
 
 } // namespace nl

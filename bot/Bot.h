@@ -5,23 +5,35 @@
 #include "bot/Walker.h"
 
 #include <deque>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace nl {
 
+class Door;
 class Engine;
+class SceneObject;
 
 class Bot {
   public:
     explicit Bot(Engine& engine);
 
-    /// One step of a plan: walk somewhere, or tap the button at a canvas path.
+    /// One step of a plan.
     struct Step {
-        std::string what; // for the log and for failures
-        Vec3 walkTo{0};
-        std::string tapButton; // empty: a walk
+        enum class Kind { Walk, Use, Tap, Wait };
+        Kind kind = Kind::Walk;
+        std::string what;   // for the log and for failures
+        Vec3 walkTo{0};     // Walk: where to
+        std::string target; // Use: the object to walk up to and look at
+        std::vector<std::string> buttons; // Use, Tap: press whichever of these is offered first
+        int frames = 0;     // Wait: how long
     };
+    static Step walk(std::string what, Vec3 to);
+    /// Walk up to `target`, look at it and press `button` when the game offers it.
+    static Step use(std::string what, std::string target, std::vector<std::string> buttons);
+    static Step tap(std::string what, std::string button);
+    static Step wait(std::string what, int frames);
+
     /// Adds a step at the end of the plan.
     void add(Step step) { plan_.push_back(std::move(step)); }
     /// Plans and sends this frame's input; false once the plan is done or stuck.
@@ -29,15 +41,27 @@ class Bot {
     /// Why the bot stopped, empty while it plays or after it finished its plan.
     const std::string& failure() const { return failure_; }
     bool done() const { return plan_.empty() && failure_.empty(); }
+    /// What the bot is doing now, for the log and for people watching.
+    std::string current() const { return plan_.empty() ? std::string() : plan_.front().what; }
 
   private:
+    enum class Phase { Start, Approach, Aim, Settle };
     bool view(WalkerView& out);
+    bool walkStep(const WalkerView& v, Step& step);
+    bool useStep(const WalkerView& v, Step& step);
+    bool tapStep(Step& step);
+    bool openDoorAhead(const WalkerView& v);
+    void finish(Step& step);
+    bool fail(const std::string& why);
 
     Engine& engine_;
     Fingers fingers_;
     Walker walker_;
     std::deque<Step> plan_;
-    bool stepStarted_ = false;
+    Phase phase_ = Phase::Start;
+    int phaseFrames_ = 0;
+    std::vector<Door*> doors_;
+    bool doorsFound_ = false;
     std::string failure_;
 };
 

@@ -25,7 +25,8 @@ class Fingers {
     void release();
 
   private:
-    static constexpr int kStickFinger = 7, kLookFinger = 8, kTapFinger = 9;
+    // The look area reads the touch list by the finger's id, so the look finger is the first one.
+    static constexpr int kLookFinger = 0, kStickFinger = 1, kTapFinger = 2;
     void liftStick();
     void liftTap();
 

@@ -8,19 +8,19 @@
 namespace nl {
 namespace {
 
-TEST(BotWalkTest, WalksFromTheBedroomThroughTheCorridorToTheGarageByTouchAlone) {
+TEST(BotWalkTest, WalksFromTheBedroomThroughTheCorridorToTheGarageOpeningTheDoorsOnTheWay) {
     test::GameFixture game;
     SceneLoader loader(game.engine);
     auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
     ASSERT_TRUE(scene);
     Scene& house = game.engine.setScene(std::move(scene));
     Bot bot(game.engine);
-    bot.add({"to the kitchen table", {15, 0, 13}, {}});
-    bot.add({"to the garage", {33, 0, 17}, {}});
+    bot.add(Bot::walk("to the kitchen table", {15, 0, 13}));
+    bot.add(Bot::walk("to the garage", {33, 0, 17}));
     // The player's controls come back a moment after the house starts.
     for (int frame = 0; frame < 60 * 90 && bot.update(); ++frame)
         game.engine.frame(1.f / 60.f);
-    EXPECT_TRUE(bot.done()) << bot.failure();
+    EXPECT_TRUE(bot.done()) << bot.failure() << " at " << bot.current();
     const Vec3 at = house.find("Player")->position();
     EXPECT_LT(glm::length(Vec2(at.x - 33, at.z - 17)), 0.7f) << at.x << ", " << at.z;
 }

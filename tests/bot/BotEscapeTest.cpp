@@ -1,0 +1,45 @@
+// The bot plays the house from the first morning to the drive out, on every item layout.
+#include "bot/Bot.h"
+#include "bot/HousePlan.h"
+#include "game/menus/SettingsKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "tests/support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace nl {
+namespace {
+
+class BotEscapeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(BotEscapeTest, CollectsTheToolsSolvesThePuzzlesAndDrivesOut) {
+    test::GameFixture game;
+    keys::randomNR.write(game.engine.settings(), GetParam());
+    SceneLoader loader(game.engine);
+    auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
+    ASSERT_TRUE(scene);
+    Scene& house = game.engine.setScene(std::move(scene));
+    game.engine.frame(1.f / 60.f); // the layout is chosen as the house starts
+    std::string error;
+    Bot bot(game.engine);
+    for (Bot::Step& step : escapePlan(house, error))
+        bot.add(std::move(step));
+    ASSERT_TRUE(error.empty()) << error;
+    // Five minutes of game time at most; the ending takes over once the car leaves the road.
+    int frame = 0;
+    for (; frame < 60 * 300 && bot.update(); ++frame)
+        game.engine.frame(1.f / 60.f);
+    for (int i = 0; i < 60 * 10; ++i)
+        game.engine.frame(1.f / 60.f);
+    EXPECT_TRUE(bot.done()) << "layout " << GetParam() << ": " << bot.failure() << " (at " << bot.current() << ")";
+    const SceneObject* ending = house.findPath("EndingCanvas");
+    ASSERT_TRUE(ending);
+    EXPECT_TRUE(ending->activeInHierarchy()) << "layout " << GetParam() << ": no ending after " << frame << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BotEscapeTest, ::testing::Values(1, 2, 3, 4, 5));
+
+} // namespace
+} // namespace nl
