@@ -114,5 +114,21 @@ TEST_F(SandboxFixture, TheBedsFollowThePorchDoorAndTheShotPictureFalls) {
     EXPECT_TRUE(at("WallPicture").get<SoundSource>()->isPlaying());
 }
 
+TEST_F(SandboxFixture, TheLeaningCaneFlopsOnTheGrassAndTheVaseTipsWhenWalkedInto) {
+    bool grass = false, floor = false;
+    for (int i = 0; i < 100; ++i) {
+        g.frames(1);
+        grass = grass || at("Cane/Grass").get<SoundSource>()->isPlaying();
+        floor = floor || at("Cane/Floor").get<SoundSource>()->isPlaying();
+    }
+    EXPECT_TRUE(grass);
+    EXPECT_FALSE(floor);
+    EXPECT_LT(at("Cane").position().y, 0.2f) << "lying on the grass";
+
+    standAt(at("Vase").position() * Vec3(1, 0, 1) + Vec3(0.4f, 0.02f, 0), 0);
+    EXPECT_FALSE(at("Vase").get<PhysicsBody>()->isKinematic);
+    EXPECT_TRUE(at("Vase").get<SoundSource>()->isPlaying());
+}
+
 } // namespace
 } // namespace nl::test
