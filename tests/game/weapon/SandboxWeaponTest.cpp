@@ -86,7 +86,10 @@ TEST_F(SandboxFixture, TheGhostSeenFadesInItsStaticAndShakeAndLookingAwaySendsIt
     EXPECT_GT(at("Wispeth/Overlay/Static").get<UiImage>()->color.a, 0.3f);
     EXPECT_GT(volume("Wispeth/StaticSound"), 0.3f);
     EXPECT_EQ(at("Wispeth/CameraShake").get<Animator>()->currentState(), "Shaking");
-    EXPECT_NE(at("Player/Head").localPosition(), Vec3(0)) << "the head shakes";
+    float tilt = 0;
+    for (int i = 0; i < 10; ++i, g.frames(1))
+        tilt = std::max(tilt, glm::degrees(glm::angle(at("Player/Head").localRotation())));
+    EXPECT_GT(tilt, 0.5f) << "the head shakes";
     EXPECT_TRUE(at("Player").get<Lookat>()->enabled());
 
     standAt({1.2f, 0.02f, 11.6f}, 180);
@@ -96,6 +99,7 @@ TEST_F(SandboxFixture, TheGhostSeenFadesInItsStaticAndShakeAndLookingAwaySendsIt
     EXPECT_EQ(volume("Wispeth/StaticSound"), 0);
     EXPECT_EQ(at("Wispeth/CameraShake").get<Animator>()->currentState(), "Idle");
     EXPECT_EQ(at("Player/Head").localPosition(), Vec3(0));
+    EXPECT_NEAR(glm::angle(at("Player/Head").localRotation()), 0, 1e-4f);
 }
 
 TEST_F(SandboxFixture, TheBedsFollowThePorchDoorAndTheShotPictureFalls) {
