@@ -134,5 +134,22 @@ TEST_F(SandboxFixture, TheLeaningCaneFlopsOnTheGrassAndTheVaseTipsWhenWalkedInto
     EXPECT_TRUE(at("Vase").get<SoundSource>()->isPlaying());
 }
 
+TEST_F(SandboxFixture, AShotAtTheGhostSendsItBackScreaming) {
+    at("Player").get<Interact>()->PickShotgun();
+    WispethAI& ghost = *at("Wispeth/Ghost").get<WispethAI>();
+    ghost.m_speed = 0; // it stays where it stands until shot
+    at("Wispeth/Ghost").setPosition({1.4f, 0, 14.2f});
+    standAt({1.2f, 0.02f, 11.6f}, 0);
+    g.frames(20);
+    ASSERT_LT(ghost.playerHealth, 100) << "watched";
+    at("Canvas/ShootButtons/Shotgun/CanShootButton").get<UiButton>()->press();
+    bool screamed = false;
+    for (int i = 0; i < 30 && !screamed; ++i, g.frames(1))
+        screamed = at("Wispeth/Ghost/Scream").get<SoundSource>()->isPlaying();
+    EXPECT_TRUE(screamed);
+    EXPECT_LT(glm::distance(at("Wispeth/Ghost").position(), at("Wispeth/ResetPoint").position()), 0.3f);
+    EXPECT_FALSE(at("Player").get<Lookat>()->enabled()) << "the view is released";
+}
+
 } // namespace
 } // namespace nl::test
