@@ -74,15 +74,28 @@ TEST_F(KnockOutFixture, TheCountdownStateFollowsTheDifficultyAndPracticeShowsNon
     }
 }
 
+// The enemy scene with the game's weapon templates and a gun placed at `gunAt`, turned `gunYaw`
+// degrees; `extra` adds objects (",{...}").
+void openWithGun(EnemyWorld& w, const std::string& enemyAt, const std::string& gunAt, int gunYaw,
+                 const std::string& extra) {
+    const std::string gun = R"(,
+      {"template": "Shotgun", "name": "Gun", "position": )" + gunAt + R"(, "rotation": [0, )" +
+                            std::to_string(gunYaw) + R"(, 0],
+       "overrides": {".": {"fields": {"Shotgun": {"CanShootButton": "CanShoot", "CantShootButton": "CantShoot"}}}}},
+      {"name": "CanShoot"}, {"name": "CantShoot", "active": false})";
+    const std::string text = R"({"include": ["weapon/weapon.json"], )" +
+                             enemyScene("Muldra", enemyAt, "[0, 0, 10]", gun + extra).substr(1);
+    w.scene = w.g.load(text, std::string(NL_SOURCE_DIR) + "/content/fixture.json");
+    ASSERT_NE(w.scene, nullptr);
+    w.frame();
+}
+
 // The game's gun, bullet, explosion, knock-out volume, notices and limp body on Muldra walking
 // its round: shot at level 5, it is back on its round 15 seconds later and its body is gone.
 TEST(KnockOutAndRespawn, AShotPatrollingEnemyIsBackPatrollingAfterTheLevelsTime) {
     EnemyWorld w;
     keys::Difficulty.write(w.g.engine.settings(), 5);
-    const std::string weapon = R"json(,
-      {"template": "Shotgun", "name": "Gun", "position": [0, 1.2, -2], "rotation": [0, 180, 0],
-       "overrides": {".": {"fields": {"Shotgun": {"CanShootButton": "CanShoot", "CantShootButton": "CantShoot"}}}}},
-      {"name": "CanShoot"}, {"name": "CantShoot", "active": false},
+    const std::string knockOut = R"json(,
       {"template": "MuldraHitBox", "name": "KnockOut", "position": [0, 0, -5], "overrides": {".": {"fields": {
          "BulletShoot": {"Enemy": "Enemies/Muldra", "EnemyT": "Enemies/Muldra",
                          "MuldraScript": "Enemies/Muldra:Muldra", "Spawn": "Respawn:EnemySpawner"}}}}},
@@ -90,11 +103,7 @@ TEST(KnockOutAndRespawn, AShotPatrollingEnemyIsBackPatrollingAfterTheLevelsTime)
       {"name": "Respawn", "position": [-15, 0, -5], "components": [{"type": "EnemySpawner", "fields": {
          "Muldra": "Enemies/Muldra", "MuldraAI": "Enemies/Muldra:Muldra", "SpawnPoint": "Respawn",
          "AI": "Enemies/Muldra:NavAgent"}}]})json";
-    const std::string text = R"({"include": ["weapon/weapon.json"], )" +
-                             enemyScene("Muldra", "[0, 0, -5]", "[0, 0, 10]", weapon).substr(1);
-    w.scene = w.g.load(text, std::string(NL_SOURCE_DIR) + "/content/fixture.json");
-    ASSERT_NE(w.scene, nullptr);
-    w.frame();
+    ASSERT_NO_FATAL_FAILURE(openWithGun(w, "[0, 0, -5]", "[0, 1.2, -2]", 180, knockOut));
     w.enemy().Walk();
     w.at("Gun").get<Shotgun>()->SHHOOOT();
     ASSERT_TRUE(w.runUntil([&] { return !w.at("Enemies/Muldra").activeSelf(); }, 1));
@@ -118,9 +127,6 @@ TEST(KnockOutAndRespawn, AShotPatrollingEnemyIsBackPatrollingAfterTheLevelsTime)
 TEST(ExplosionCatchByShot, APointBlankShotAtAWallCostsADay) {
     EnemyWorld w;
     const std::string extra = R"json(,
-      {"template": "Shotgun", "name": "Gun", "position": [0.2, 1.3, 10.2],
-       "overrides": {".": {"fields": {"Shotgun": {"CanShootButton": "CanShoot", "CantShootButton": "CantShoot"}}}}},
-      {"name": "CanShoot"}, {"name": "CantShoot", "active": false},
       {"name": "Wall", "tag": "other", "position": [0, 1.5, 11.2], "components": [
          {"type": "BoxCollider", "fields": {"size": [4, 3, 0.2]}}]},
       {"name": "ExplosionVolume", "position": [0, 1, 10], "components": [{"type": "CEManager", "fields": {
@@ -132,11 +138,7 @@ TEST(ExplosionCatchByShot, APointBlankShotAtAWallCostsADay) {
       {"name": "ExplosionRig", "active": false, "components": [{"type": "Camera", "enabled": false},
          {"type": "SphereCollider", "enabled": false, "fields": {"radius": 0.2}},
          {"type": "PhysicsBody", "fields": {"isKinematic": true, "useGravity": false}}]})json";
-    const std::string text = R"({"include": ["weapon/weapon.json"], )" +
-                             enemyScene("Muldra", "[-18, 0, -18]", "[0, 0, 10]", extra).substr(1);
-    w.scene = w.g.load(text, std::string(NL_SOURCE_DIR) + "/content/fixture.json");
-    ASSERT_NE(w.scene, nullptr);
-    w.frame();
+    ASSERT_NO_FATAL_FAILURE(openWithGun(w, "[-18, 0, -18]", "[0.2, 1.3, 10.2]", 0, extra));
     w.at("Gun").get<Shotgun>()->SHHOOOT();
     w.runFor(0.3);
     EXPECT_NE(w.scene->find("CosmicExplosion(Clone)"), nullptr);
