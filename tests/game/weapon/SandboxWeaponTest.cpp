@@ -2,6 +2,7 @@
 // the house, played through the same operations the buttons call.
 #include "game/enemies/WispethAI.h"
 #include "game/items/Interact.h"
+#include "game/player/CharacterControl.h"
 #include "game/player/Lookat.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
@@ -149,6 +150,20 @@ TEST_F(SandboxFixture, AShotAtTheGhostSendsItBackScreaming) {
     EXPECT_TRUE(screamed);
     EXPECT_LT(glm::distance(at("Wispeth/Ghost").position(), at("Wispeth/ResetPoint").position()), 0.3f);
     EXPECT_FALSE(at("Player").get<Lookat>()->enabled()) << "the view is released";
+}
+
+// Crouching out in the open is no shelter: the eye sits inside the player's capsule then, and the
+// ghost's ray still meets its target first.
+TEST_F(SandboxFixture, ACrouchingPlayerInTheOpenIsStillSeenByTheGhost) {
+    WispethAI& ghost = *at("Wispeth/Ghost").get<WispethAI>();
+    standAt({1.2f, 0.02f, 11.6f}, 180);
+    at("Player").get<CharacterControl>()->Crouch();
+    g.frames(30);
+    ASSERT_EQ(ghost.playerHealth, 100);
+    standAt({1.2f, 0.02f, 11.6f}, 0);
+    g.frames(50);
+    EXPECT_LT(ghost.playerHealth, 95);
+    EXPECT_TRUE(at("Wispeth/Overlay/Static").activeSelf());
 }
 
 } // namespace
