@@ -166,5 +166,13 @@ TEST_F(SandboxFixture, ACrouchingPlayerInTheOpenIsStillSeenByTheGhost) {
     EXPECT_TRUE(at("Wispeth/Overlay/Static").activeSelf());
 }
 
+TEST_F(SandboxFixture, UnseenTheGhostWalksFromTheFenceTowardsThePlayerOnThePorch) {
+    standAt({0, 0.02f, 12.4f}, 180);
+    const Vec3 from = at("Wispeth/Ghost").position();
+    g.frames(150);
+    const Vec3 player = at("Player").position();
+    EXPECT_LT(glm::distance(at("Wispeth/Ghost").position(), player), glm::distance(from, player) - 1.5f);
+}
+
 } // namespace
 } // namespace nl::test
