@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UiRect.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace nl {
@@ -20,7 +21,10 @@ namespace {
 constexpr int kAimPatience = 120;  // aimed, and still no offer
 constexpr int kTapPatience = 600;  // a button the game shows after something else happens
 constexpr int kSettle = 40;        // after a press, before the next step
+constexpr int kWalkPatience = 60 * 60; // a walk or an approach that takes a minute is lost
+constexpr int kAimLimit = 60 * 5;  // turning the view onto something
 constexpr float kReach = 1.2f;     // how close the bot walks to what it uses
+constexpr float kOutOfReach = 2.2f; // the nearest standing place is this far: it cannot be used
 constexpr float kDoorAhead = 1.6f; // a shut door this close on the way gets opened
 
 Input& inputOf(Engine& engine) {
@@ -29,6 +33,14 @@ Input& inputOf(Engine& engine) {
 }
 
 float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+// Whether the walk from `a` to `b` passes through `p` (within half a door's width).
+bool onSegment(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 1e-6f ? glm::dot(ap, ab) / len2 : -1.f;
+    return t > 0 && t < 1 && glm::length(ap - t * ab) < 0.35f;
+}
 
 void collectDoors(SceneObject& o, std::vector<Door*>& out) {
     if (Door* d = o.get<Door>())
@@ -81,9 +93,13 @@ Bot::Bot(Engine& engine) : engine_(engine), fingers_(inputOf(engine)) {}
 
 bool Bot::view(WalkerView& out) {
     Scene& scene = *engine_.scene();
-    SceneObject* player = scene.find("Player");
-    SceneObject* stick = scene.findPath("Canvas/Joystick");
-    SceneObject* area = scene.findPath("Canvas/TouchScreen");
+    // Found once: hiding switches the player off, and a switched-off object is not found by name.
+    if (!player_) {
+        player_ = scene.find("Player");
+        stick_ = scene.findPath("Canvas/Joystick");
+        area_ = scene.findPath("Canvas/TouchScreen");
+    }
+    SceneObject *player = player_, *stick = stick_, *area = area_;
     if (!player || !stick || !area || !scene.system<NavMeshSystem>())
         return fail("the scene has no player, stick, look area or navigation mesh");
     out.nav = scene.system<NavMeshSystem>();
@@ -104,6 +120,14 @@ bool Bot::fail(const std::string& why) {
     failure_ = why;
     fingers_.release();
     return false;
+}
+
+// The tap lifts on the next frame (a press counts on release), then the game gets a moment.
+bool Bot::settle(Step& step) {
+    fingers_.release();
+    if (phaseFrames_ >= kSettle)
+        finish(step);
+    return true;
 }
 
 void Bot::finish(Step& step) {
@@ -148,12 +172,16 @@ bool Bot::walkStep(const WalkerView& v, Step& step) {
         return true;
     if (!walker_.step(v, fingers_))
         return fail(step.what + ": no path");
+    if (phaseFrames_ > kWalkPatience)
+        return fail(step.what + ": still walking after a minute");
     if (walker_.arrived())
         finish(step);
     return true;
 }
 
 bool Bot::useStep(const WalkerView& v, Step& step) {
+    if (phase_ == Phase::Settle) // what was used may be gone now: a picked item, a freed trap
+        return settle(step);
     SceneObject* target = engine_.scene()->findPath(step.target);
     if (!target || !target->activeInHierarchy())
         return fail(step.what + ": nothing to use at " + step.target);
@@ -166,22 +194,24 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
             return true;
         if (!walker_.step(v, fingers_))
             return fail(step.what + ": no path to " + step.target);
+        if (phaseFrames_ > kWalkPatience)
+            return fail(step.what + ": still walking to " + step.target + " after a minute");
         if (walker_.arrived()) {
+            if (flatDistance(walker_.goal(), target->position()) > kOutOfReach)
+                return fail(step.what + ": no way leads near " + step.target);
             phase_ = Phase::Aim;
             phaseFrames_ = 0;
         }
         return true;
     }
-    if (phase_ == Phase::Settle) {
-        if (phaseFrames_ >= kSettle)
-            finish(step);
-        return true;
-    }
     const Camera* eye = v.player->getInChildren<Camera>();
     if (!eye)
         return fail("the player has no view camera");
-    if (!aimAt(v, fingers_, eye->object(), target->position()))
+    if (!aimAt(v, fingers_, eye->object(), target->position())) {
+        if (phaseFrames_ > kAimLimit)
+            return fail(step.what + ": cannot turn the view onto " + step.target);
         return true;
+    }
     for (const std::string& path : step.buttons) {
         SceneObject* button = engine_.scene()->findPath(path);
         if (button && button->activeInHierarchy() && button->get<UiRect>()) {
@@ -197,11 +227,8 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
 }
 
 bool Bot::tapStep(Step& step) {
-    if (phase_ == Phase::Settle) {
-        if (phaseFrames_ >= kSettle)
-            finish(step);
-        return true;
-    }
+    if (phase_ == Phase::Settle)
+        return settle(step);
     SceneObject* button = engine_.scene()->findPath(step.buttons.front());
     if (button && button->activeInHierarchy() && button->get<UiRect>()) {
         fingers_.tap(*button->get<UiRect>());
@@ -216,16 +243,11 @@ bool Bot::tapStep(Step& step) {
 // A shut door on the way is opened the way a player does it: look at it, press its button.
 bool Bot::openDoorAhead(const WalkerView& v) {
     const Vec3 at = v.player->position();
-    const Vec3 heading = walker_.nextCorner() - at;
     for (Door* door : doors_) {
         SceneObject* leaf = door->object().findChild("Hinge/Leaf");
         if (door->doorOpen || !leaf || !door->object().activeInHierarchy() || plan_.front().target == leaf->path())
             continue;
-        const Vec3 toLeaf = leaf->position() - at;
-        if (flatDistance(leaf->position(), at) > kDoorAhead || glm::length(Vec2(heading.x, heading.z)) < 1e-3f)
-            continue;
-        const Vec2 a = glm::normalize(Vec2(toLeaf.x, toLeaf.z)), b = glm::normalize(Vec2(heading.x, heading.z));
-        if (glm::dot(a, b) < 0.5f)
+        if (flatDistance(leaf->position(), at) > kDoorAhead || !onSegment(leaf->position(), at, walker_.nextCorner()))
             continue;
         plan_.push_front(use("open " + door->object().name(), leaf->path(), doorButtons(*leaf)));
         phase_ = Phase::Start;

@@ -51,6 +51,7 @@ class Bot {
     bool useStep(const WalkerView& v, Step& step);
     bool tapStep(Step& step);
     bool openDoorAhead(const WalkerView& v);
+    bool settle(Step& step);
     void finish(Step& step);
     bool fail(const std::string& why);
 
@@ -60,6 +61,9 @@ class Bot {
     std::deque<Step> plan_;
     Phase phase_ = Phase::Start;
     int phaseFrames_ = 0;
+    SceneObject* player_ = nullptr;
+    SceneObject* stick_ = nullptr;
+    SceneObject* area_ = nullptr;
     std::vector<Door*> doors_;
     bool doorsFound_ = false;
     std::string failure_;

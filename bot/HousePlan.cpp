@@ -60,6 +60,8 @@ std::vector<Bot::Step> escapePlan(const Scene& house, std::string& error) {
         offer("put the battery in its holder", "Puzzles/Garage/BatteryHolder", "BatteryButton"),
         offer("pull the garage lever", "Puzzles/Garage/GarageLever/Handle", "LeverUPButton"),
         pick("SecretkeyObj"),
+        // Round the front of the lowered car, which the walkable floor does not know about.
+        Bot::walk("past the front of the car", {35.8f, 0, 8.9f}),
         Bot::walk("to the car door", {35.6f, 0, 11.8f}),
         Bot::tap("get in the car", "Canvas/HideButtonCar"),
         Bot::tap("drive away", "Canvas/CarButtons/DriveButton"),

@@ -28,6 +28,8 @@ class Walker {
     /// One frame of steering; false when no path leads there.
     bool step(const WalkerView& view, Fingers& fingers);
     bool arrived() const { return arrived_; }
+    /// Where the walk ends: the goal, or the nearest place a body can stand to it.
+    Vec3 goal() const { return goal_; }
     /// The corner the walk heads for now (the goal once the path is used up).
     Vec3 nextCorner() const { return next_ < path_.size() ? path_[next_] : goal_; }
 

@@ -16,6 +16,9 @@ class BotEscapeTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(BotEscapeTest, CollectsTheToolsSolvesThePuzzlesAndDrivesOut) {
     test::GameFixture game;
+    // Practice, and no ghost: the house with nothing hunting the player.
+    keys::Difficulty.write(game.engine.settings(), 4);
+    keys::Wispeth.write(game.engine.settings(), 0);
     keys::randomNR.write(game.engine.settings(), GetParam());
     SceneLoader loader(game.engine);
     auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
