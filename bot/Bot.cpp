@@ -1,6 +1,7 @@
 #include "bot/Bot.h"
 
 #include "bot/Aimer.h"
+#include "bot/StandPoint.h"
 #include "game/items/Door.h"
 #include "game/player/CharacterControl.h"
 #include "platform/core/Engine.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/NavMeshSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiRect.h"
 
@@ -186,7 +188,13 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
     if (!target || !target->activeInHierarchy())
         return fail(step.what + ": nothing to use at " + step.target);
     if (phase_ == Phase::Start) {
-        walker_.walkTo(target->position(), kReach);
+        const PhysicsWorld* physics = engine_.scene()->system<PhysicsWorld>();
+        const auto stand = physics ? standPoint(*v.nav, *physics, v.player->position(), *target, kOutOfReach)
+                                   : std::nullopt;
+        if (stand)
+            walker_.walkTo(*stand, 0.25f);
+        else
+            walker_.walkTo(target->position(), kReach);
         phase_ = Phase::Approach;
     }
     if (phase_ == Phase::Approach) {

@@ -4,8 +4,9 @@
 NL_PACKAGES=(build-essential cmake pkg-config libbullet-dev librecast-dev libsdl2-dev
   libimgui-dev libstb-dev libglm-dev nlohmann-json3-dev libgl-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth ccache)
-# Optional: clang builds the fuzz targets (tools/fuzz); without it tools/test skips the fuzz run.
-NL_OPTIONAL_PACKAGES=(clang)
+# Optional: clang and its sanitizer and libFuzzer runtimes build the fuzz targets (tools/fuzz);
+# without clang tools/test skips the fuzz run.
+NL_OPTIONAL_PACKAGES=(clang libclang-rt-dev)
 
 nl_install_deps() {
   local missing=()
@@ -32,5 +33,5 @@ nl_install_optional() {
   done
   [ ${#missing[@]} -eq 0 ] || [ "$(id -u)" -ne 0 ] && return 0
   echo "Installing optional Debian packages: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" || true
+  { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } || true
 }

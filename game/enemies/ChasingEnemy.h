@@ -65,7 +65,8 @@ class ChasingEnemy : public Behaviour {
     float aiDistance = 0;
     Ref<SceneObject> hideText, stopHideText;
     Ref<SceneObject> JumpscareCam, Canvas;
-    /// The player's camera body, pushed at the catch.
+    /// The body of the camera the player sees at the catch (the jumpscare camera's), pushed a
+    /// second later so the view tips over.
     Ref<PhysicsBody> CamRig;
     Ref<Interact> Pickup;
     /// The lure point shared with every noise source.
@@ -121,7 +122,8 @@ class ChasingEnemy : public Behaviour {
     Sequence PlayerRes();
     Sequence RagdollStopp();
     virtual Sequence UnderbedJumpscare();
-    Sequence ResetAI();
+    /// Virtual, so a test double can record the restarts the day cycle asks for.
+    virtual Sequence ResetAI();
     Sequence Emerngency();
 
   protected:

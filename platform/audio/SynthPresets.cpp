@@ -299,6 +299,44 @@ Samples scream(const SynthParams& p, SynthNoise& rng) {
     return renderVoice(v, rng);
 }
 
+// A catch: a low hit and a burst of hiss under a rasping, wide-open shriek.
+Samples jumpscare(const SynthParams& p, SynthNoise& rng) {
+    VoiceShape v{(480 + 90 * rng.uniform()) * p.pitch, 1.6f, {1100, 1900, 3300}, 0.8f, 0.55f,
+                 9, 0.06f, 0.6f, 0};
+    Samples out = renderVoice(v, rng);
+    addThump(out, 0, 120 * p.pitch, 38 * p.pitch, 0.18f, 1.4f);
+    addNoise(out, rng, {.tau = 0.25f, .cutoff = 2500 * p.pitch, .amp = 0.6f});
+    return out;
+}
+
+// An enemy has seen the player: a stabbed cluster of close, clashing tones over a bow scrape.
+Samples sting(const SynthParams& p, SynthNoise& rng) {
+    const float length = 1.6f;
+    Samples out = silence(length);
+    const float base = 440 * p.pitch * vary(rng, 0.03f);
+    const float ratios[] = {1.f, 1.059f, 1.414f, 2.12f};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        const float env = std::min(1.f, t / 0.01f) * std::exp(-t / 0.45f);
+        float v = 0;
+        for (float r : ratios)
+            v += 2 * frac(base * r * t * (1 + 0.004f * std::sin(kTwoPi * 6 * t))) - 1;
+        out[i] = 0.18f * env * v;
+    }
+    addNoise(out, rng, {.tau = 0.5f, .cutoff = 4200 * p.pitch, .q = 2, .band = Band::Mid, .amp = 0.35f});
+    return out;
+}
+
+// Right beside the bed: a long breathy hiss with a faint voice inside it.
+Samples underbedHiss(const SynthParams& p, SynthNoise& rng) {
+    VoiceShape v{(95 + 20 * rng.uniform()) * p.pitch, 2.2f, {2400, 3600, 5200}, 0.6f, 0.95f,
+                 3, 0.04f, 1.2f, kTwoPi * rng.uniform()};
+    Samples out = renderVoice(v, rng);
+    addNoise(out, rng, {.at = 0.1f, .tau = 0.9f, .cutoff = 5500 * p.pitch, .q = 1.5f, .band = Band::High,
+                        .amp = 0.4f, .attack = 0.5f});
+    return out;
+}
+
 Samples thud(const SynthParams& p, SynthNoise& rng) {
     Samples out = silence(0.5f);
     const float v = p.pitch * vary(rng, 0.08f);
@@ -590,6 +628,7 @@ const std::vector<SynthPreset>& synthPresets() {
         {"explosion", explosion}, {"static", staticNoise},        {"chaseMusic", chaseMusic},
         {"growl", growl},         {"scream", scream},             {"thud", thud},
         {"wind", wind},
+        {"jumpscare", jumpscare}, {"sting", sting},           {"underbedHiss", underbedHiss},
         {"menuMusic", menuMusic},
         {"pip", pip},             {"roomTone", roomTone},         {"clatter", clatter},
         {"trapSnap", trapSnap},   {"metalClank", metalClank},     {"snip", snip},

@@ -45,10 +45,10 @@ std::optional<std::string> lookUp(const Scene& scene, const RefBase& ref, const 
 template <class F> void forEachScenePath(const SceneObject& o, F&& fn) {
     for (auto& c : o.components()) {
         FieldTable table(*c);
-        for (auto& [name, field] : table.fields())
-            forEachRef(field, [&](RefBase& r, const std::string& suffix) {
+        for (auto& entry : table.fields()) // no structured binding: clang 14 cannot capture one
+            forEachRef(entry.second, [&](RefBase& r, const std::string& suffix) {
                 if (!r.scenePath().empty())
-                    fn(r, o.path() + ": " + c->className() + "." + name + suffix);
+                    fn(r, o.path() + ": " + c->className() + "." + entry.first + suffix);
             });
     }
     for (const SceneObject* child : o.children())

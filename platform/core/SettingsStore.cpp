@@ -57,6 +57,10 @@ ReadStatus readFile(const std::string& path, std::string& text, std::string& err
         ::close(fd);
         return ReadStatus::Failed;
     }
+    if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
+        ::close(fd);
+        return ReadStatus::TooLarge;
+    }
     char buffer[4096];
     while (text.size() <= kMaxFileBytes) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -72,7 +76,7 @@ ReadStatus readFile(const std::string& path, std::string& text, std::string& err
         text.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    return text.size() > kMaxFileBytes ? ReadStatus::TooLarge : ReadStatus::Ok;
+    return text.size() > kMaxFileBytes ? ReadStatus::TooLarge : ReadStatus::Ok; // it grew
 }
 
 std::string writeAll(int fd, const std::string& text) {

@@ -139,6 +139,8 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
     if (!tileGrid(data->bmin_, bmax, s, tilesX, tilesZ, error) ||
         !data->init(s, tilesX, tilesZ, error))
         return nullptr;
+    const float tileWidth = s.tileSize * s.cellSize;
+    data->gridMax_ = data->bmin_ + Vec3(tilesX * tileWidth, 0, tilesZ * tileWidth);
     NavTileBuilder builder(boxes, s, data->bmin_, bmax);
     for (int z = 0; z < tilesZ; ++z)
         for (int x = 0; x < tilesX; ++x)
@@ -151,6 +153,10 @@ std::unique_ptr<NavMeshData> NavMeshData::build(const std::vector<NavBox>& boxes
                 return nullptr;
             }
     return data;
+}
+
+bool NavMeshData::overGrid(Vec3 lo, Vec3 hi) const {
+    return lo.x <= gridMax_.x && hi.x >= bmin_.x && lo.z <= gridMax_.z && hi.z >= bmin_.z;
 }
 
 bool NavMeshData::nearest(Vec3 p, Vec3 halfExtents, dtPolyRef& ref, Vec3& point) const {

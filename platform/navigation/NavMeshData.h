@@ -43,6 +43,8 @@ class NavMeshData {
     std::vector<Vec3> straightPath(Vec3 start, Vec3 end, const dtPolyRef* polys, int count) const;
     /// True when the straight line from `from` (on `ref`) to `to` stays on the mesh.
     bool lineClear(dtPolyRef ref, Vec3 from, Vec3 to) const;
+    /// True when the box from `lo` to `hi` reaches over the tile grid (seen from above).
+    bool overGrid(Vec3 lo, Vec3 hi) const;
 
   private:
     struct Support;
@@ -53,8 +55,8 @@ class NavMeshData {
     dtTileCache* cache_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtQueryFilter filter_;
-    /// World origin of the tile grid.
-    Vec3 bmin_{0};
+    /// World corners of the tile grid.
+    Vec3 bmin_{0}, gridMax_{0};
 };
 
 /// Detour's float[3] view of a vector.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavObstacle.h"
 
@@ -80,14 +81,21 @@ NavObstacles::Box NavObstacles::placement(const NavObstacle& obstacle) const {
     return b;
 }
 
-// An obstacle touching no tile would never be released by the cache: refuse it instead.
-bool NavObstacles::insideMesh(const Box& box) const {
+// Why the cache must not take `box`, or null. An obstacle touching no tile would never be
+// released by the cache, and the cache visits every tile cell under one, in int: an absurd
+// size would stall the game and a place far off the grid overflow the cell numbers.
+const char* NavObstacles::refusal(const Box& box) const {
     const float r = 1.41f * std::max(box.half.x, box.half.z);
+    const bool finite = std::isfinite(box.center.x) && std::isfinite(box.center.y) &&
+                        std::isfinite(box.center.z) && std::isfinite(box.yaw);
+    if (!finite || !(2 * std::max(r, box.half.y) <= kMaxNavBoxExtent))
+        return "is not finite or wider than 10000 m";
     const Vec3 lo = box.center - Vec3(r, box.half.y, r), hi = box.center + Vec3(r, box.half.y, r);
     dtCompressedTileRef tiles[DT_MAX_TOUCHED_TILES];
     int n = 0;
-    data_->cache().queryTiles(dt(lo), dt(hi), tiles, &n, DT_MAX_TOUCHED_TILES);
-    return n > 0;
+    if (data_->overGrid(lo, hi))
+        data_->cache().queryTiles(dt(lo), dt(hi), tiles, &n, DT_MAX_TOUCHED_TILES);
+    return n > 0 ? nullptr : "lies outside the navigation mesh";
 }
 
 bool NavObstacles::submitSlot(Slot& s, int& budget) {
@@ -106,11 +114,14 @@ bool NavObstacles::submitSlot(Slot& s, int& budget) {
         s.submitted.reset();
         return false;
     }
-    if (!insideMesh(want)) {
-        log_.warning("navigation: NavObstacle on '" + s.obstacle->object().path() +
-                     "' lies outside the navigation mesh; ignored until it moves");
+    if (const char* why = refusal(want)) {
+        if (!s.refused)
+            log_.warning("navigation: NavObstacle on '" + s.obstacle->object().path() + "' " +
+                         why + "; ignored until it moves");
+        s.refused = true;
         return true;
     }
+    s.refused = false;
     const dtStatus st =
         data_->cache().addBoxObstacle(dt(want.center), dt(want.half), want.yaw, &s.ref);
     if (dtStatusFailed(st)) {
@@ -160,9 +171,14 @@ bool NavObstacles::step() {
 bool NavObstacles::upToDate() const {
     if (!data_ || !idle_ || !removals_.empty())
         return !data_;
-    for (const Slot& s : slots_)
-        if (s.obstacle && !(s.submitted && s.submitted->near(placement(*s.obstacle))))
+    for (const Slot& s : slots_) {
+        if (!s.obstacle)
+            continue;
+        const Box now = placement(*s.obstacle);
+        // One refused where it is now has nothing to carve (it may not even compare as near).
+        if (!(s.submitted && s.submitted->near(now)) && !(s.refused && refusal(now)))
             return false;
+    }
     return true;
 }
 

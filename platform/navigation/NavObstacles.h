@@ -42,11 +42,12 @@ class NavObstacles {
         uint32_t generation = 1;
         dtObstacleRef ref = 0;
         std::optional<Box> submitted;
+        bool refused = false; // warned of as refused; again only once it was accepted
     };
     Box placement(const NavObstacle& obstacle) const;
     void submit();
     bool submitSlot(Slot& s, int& budget);
-    bool insideMesh(const Box& box) const;
+    const char* refusal(const Box& box) const;
 
     NavMeshSettings settings_;
     Log& log_;

@@ -36,7 +36,9 @@ TEST_P(BotEscapeTest, CollectsTheToolsSolvesThePuzzlesAndDrivesOut) {
         game.engine.frame(1.f / 60.f);
     for (int i = 0; i < 60 * 10; ++i)
         game.engine.frame(1.f / 60.f);
-    EXPECT_TRUE(bot.done()) << "layout " << GetParam() << ": " << bot.failure() << " (at " << bot.current() << ")";
+    const Vec3 at = house.find("Player") ? house.find("Player")->position() : Vec3(0);
+    EXPECT_TRUE(bot.done()) << "layout " << GetParam() << ": " << bot.failure() << " (at " << bot.current()
+                            << ", standing at " << at.x << ", " << at.z << ")";
     const SceneObject* ending = house.findPath("EndingCanvas");
     ASSERT_TRUE(ending);
     EXPECT_TRUE(ending->activeInHierarchy()) << "layout " << GetParam() << ": no ending after " << frame << " frames";

@@ -16,7 +16,8 @@ namespace {
 
 const fs::path& folder() {
     static const fs::path dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "nl-fuzz-settings-XXXXXX").string();
+        // In the folder the run started in (tools/fuzz gives each target one in the build).
+        std::string pattern = (fs::current_path() / "settings-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             std::abort();
         return fs::path(pattern);

@@ -20,8 +20,8 @@ inline constexpr float kEnemyFrame = 1.f / 50.f;
 
 struct EnemyWorld {
     /// Loads the scene text and runs `warmUp` frames (0: starts have not run yet).
-    void open(const std::string& text, int warmUp = 1) {
-        scene = g.load(text);
+    void open(const std::string& text, int warmUp = 1, const std::string& file = "fixture.json") {
+        scene = g.load(text, file);
         ASSERT_NE(scene, nullptr);
         if (warmUp > 0)
             g.frames(warmUp, kEnemyFrame);
@@ -30,6 +30,13 @@ struct EnemyWorld {
               const std::string& extra = "", int warmUp = 1) {
         enemyName = enemy;
         open(enemyScene(enemy, enemyAt, playerAt, extra), warmUp);
+    }
+
+    /// As `open`, with the enemy built from its content template.
+    void openTemplate(const std::string& enemy, const std::string& enemyAt, const std::string& playerAt,
+                      int warmUp = 1) {
+        enemyName = enemy;
+        open(enemyScene(enemy, enemyAt, playerAt, "", true), warmUp, kTemplateSceneFile);
     }
 
     SceneObject& at(std::string_view path) const {

@@ -11,11 +11,7 @@ namespace nl::test {
 
 template <class Enemy> struct ResetProbe : Enemy {
     std::vector<double> resets;
-    void reflect(Reflector& r) override {
-        Enemy::reflect(r);
-        r.sequence("ResetAI", &ResetProbe::ResetAI);
-    }
-    Sequence ResetAI() {
+    Sequence ResetAI() override {
         resets.push_back(this->scene().time().time);
         co_return;
     }

@@ -42,10 +42,29 @@ const std::string kOpening = R"(,
         "states": [{"name": "Clear"}, {"name": "black"}]}}]},
      {"name": "Touch", "components": [{"type": "FixedTouchField"}]}]})";
 
+// The same opening from the content template: its camera, fade and titles are its own parts.
+const std::string kOpeningTemplate = R"(,
+  {"template": "OpeningCamera", "name": "Opening", "overrides": {".": {"fields": {"StartCam": {
+     "Joystick": "UI/Joystick", "SettingsButton": "UI/Settings", "CrouchStandController": "UI/CrouchStand",
+     "Crosshair": "UI/Crosshair", "Panel": "UI/Drop", "MainCam": "Days/MainCam", "Days": "Days:DaysManager",
+     "HandItems": "Hands:handObjectMoves", "Player": "Player", "PlayerScript": "Player:CharacterControl",
+     "BlackScreenUnderbed": "UI/BlackScreen", "Drops": "UI/Drop",
+     "MuldraAI": "Enemies/Muldra:Muldra", "GrandpaAI": "Enemies/Grandpa:Grandpa", "NOSAI": "Enemies/NOS:NOS",
+     "FollowPlayerPos": "PlayerCam:CameraFollow", "GAI": "Enemies/Muldra:NavAgent",
+     "GRAI": "Enemies/Grandpa:NavAgent", "NOSAaI": "Enemies/NOS:NavAgent", "HideScript1": "Bed1:HidePlayer",
+     "HideScript2": "Bed2:HidePlayer", "HideScript3Car": "Car:HidePlayer", "TouchSceeen": "Touch:FixedTouchField",
+     "Addforce1": "Items/1", "Addforce2": "Items/2", "Addforce3": "Items/3", "Addforce4": "Items/4",
+     "Addforce5": "Items/5", "Addforce6": "Items/6", "Addforce7": "Items/7", "Addforce8": "Items/8",
+     "Addforce9": "Items/9", "Addforce10": "Items/10"}}}}},
+  {"name": "Touch", "components": [{"type": "FixedTouchField"}]})";
+
 struct Opening : ::testing::Test {
-    void open(int wispeth = 0) {
+    void open(int wispeth = 0, bool fromTemplate = false) {
         keys::Wispeth.write(g.engine.settings(), wispeth);
-        s = g.load(test::enemyScene("Muldra", "[-10, 0, -8]", "[17, 0, 19]", kOpening));
+        const std::string scene = test::enemyScene("Muldra", "[-10, 0, -8]", "[17, 0, 19]",
+                                                   fromTemplate ? kOpeningTemplate : kOpening);
+        s = fromTemplate ? g.load(test::withIncludes(scene, "\"enemies/opening.json\""), test::kTemplateSceneFile)
+                         : g.load(scene);
         ASSERT_NE(s, nullptr);
         for (int n = 1; n <= 10; ++n)
             s->findPath("Items/" + std::to_string(n))->get<AddforceItems>()->setEnabled(false);
@@ -125,6 +144,27 @@ TEST_F(Opening, ANewMorningShowsItsOwnTitleAndRunsTheSameTimeline) {
     runTo(t0 + 8.6 - kFrame);
     EXPECT_FALSE(player().canMove);
     runTo(t0 + 8.6 + 2 * kFrame);
+    EXPECT_TRUE(player().canMove);
+}
+
+TEST_F(Opening, TheContentRigIsBlackUntilTheMoveThenClearsWhileTheCameraMovesAndTheTitleGoes) {
+    open(0, true);
+    const double t0 = s->time().time;
+    const char* shades[] = {"Opening/Overlay/BlackScreen/Shade1", "Opening/Overlay/BlackScreen/Shade4"};
+    EXPECT_TRUE(on("Opening/Overlay/Titles/Day1") && on("Opening/StartCamera") && on("Opening/Overlay/BlackScreen"));
+    SceneObject& cam = *s->findPath("Opening/StartCamera/Cam");
+    const Vec3 from = cam.position();
+    runTo(t0 + 4.0);
+    for (const char* shade : shades)
+        EXPECT_TRUE(s->findPath(shade)->activeInHierarchy()) << shade << ": black until the move";
+    EXPECT_LT(glm::length(cam.position() - from), 0.01f);
+    runTo(t0 + 6.5);
+    for (const char* shade : shades)
+        EXPECT_FALSE(s->findPath(shade)->activeInHierarchy()) << shade << ": clear while the camera moves";
+    EXPECT_GT(glm::length(cam.position() - from), 1.f);
+    EXPECT_FALSE(on("Opening/Overlay/Titles/Day1")) << "the title fades with the black";
+    runTo(t0 + 8.7);
+    EXPECT_FALSE(on("Opening/StartCamera") || on("Opening/Overlay/BlackScreen"));
     EXPECT_TRUE(player().canMove);
 }
 

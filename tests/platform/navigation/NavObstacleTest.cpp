@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace nl::test {
 namespace {
 
@@ -138,6 +140,28 @@ TEST_F(DoorFixture, ObstacleOutsideTheMeshIsRefusedWithAWarning) {
     n.load();
     ASSERT_TRUE(n.runUntil([&] { return n.nav().obstaclesUpToDate(); }, 20));
     EXPECT_EQ(n.t.logged("outside the navigation mesh"), 1);
+}
+
+// The cache visits every tile cell under an obstacle: one of absurd size or place is refused
+// by name before it reaches the cache, and warned of once however often it moves.
+TEST_F(DoorFixture, ObstaclesOfNoSaneSizeOrPlaceAreRefusedByName) {
+    NavObstacle& wide = n.obstacle({0, 1, 0}, {1, 2, 1e6f});
+    NavObstacle& endless = n.obstacle({0, 1, 0}, {INFINITY, 2, 1});
+    NavObstacle& far = n.obstacle({1e12f, 1, 0}, {1, 2, 1});
+    NavObstacle& kept = n.obstacle({3, 1, 3}, {1, 2, 1});
+    n.load();
+    ASSERT_TRUE(n.runUntil([&] { return n.nav().obstaclesUpToDate(); }, 50));
+    for (int step = 0; step < 5; ++step) {
+        far.object().setPosition({1e12f + step * 1e6f, 1, 0});
+        n.t.frames(1);
+    }
+    const auto logged = [&](const NavObstacle& o, const std::string& why) {
+        return n.t.logged("NavObstacle on '" + o.object().name() + "' " + why);
+    };
+    EXPECT_EQ(logged(wide, "is not finite or wider than 10000 m"), 1);
+    EXPECT_EQ(logged(endless, "is not finite or wider than 10000 m"), 1);
+    EXPECT_EQ(logged(far, "lies outside the navigation mesh"), 1);
+    EXPECT_FALSE(n.nav().samplePosition(kept.object().position() - Vec3(0, 1, 0), 0.2f));
 }
 
 } // namespace
