@@ -90,15 +90,19 @@ void openWithGun(EnemyWorld& w, const std::string& enemyAt, const std::string& g
     w.frame();
 }
 
-// The game's gun, bullet, explosion, knock-out volume, notices and limp body on Muldra walking
+// The game's gun, bullet, explosion, notices and limp body, and a knock-out volume, on Muldra walking
 // its round: shot at level 5, it is back on its round 15 seconds later and its body is gone.
 TEST(KnockOutAndRespawn, AShotPatrollingEnemyIsBackPatrollingAfterTheLevelsTime) {
     EnemyWorld w;
     keys::Difficulty.write(w.g.engine.settings(), 5);
     const std::string knockOut = R"json(,
-      {"template": "MuldraHitBox", "name": "KnockOut", "position": [0, 0, -5], "overrides": {".": {"fields": {
-         "BulletShoot": {"Enemy": "Enemies/Muldra", "EnemyT": "Enemies/Muldra",
-                         "MuldraScript": "Enemies/Muldra:Muldra", "Spawn": "Respawn:EnemySpawner"}}}}},
+      {"name": "KnockOut", "layer": 8, "position": [0, 0, -5], "components": [
+         {"type": "BoxCollider", "fields": {"size": [0.8, 1.9, 0.8], "center": [0, 0.95, 0], "isTrigger": true}},
+         {"type": "BulletShoot", "fields": {"Enemy": "Enemies/Muldra", "DeadEnemy": "@ragdollmuldra",
+            "EnemyT": "Enemies/Muldra", "MuldraScript": "Enemies/Muldra:Muldra", "Spawn": "Respawn:EnemySpawner",
+            "Gez": "Canvas/KnockOutCountdown:Animator", "Gno": "Canvas/KnockOutCountdown:Animator",
+            "Gha": "Canvas/KnockOutCountdown:Animator", "Gex": "Canvas/KnockOutCountdown:Animator",
+            "GNm": "Canvas/KnockOutCountdown:Animator"}}]},
       {"name": "Canvas", "children": [{"template": "KnockOutCountdown", "name": "KnockOutCountdown"}]},
       {"name": "Respawn", "position": [-15, 0, -5], "components": [{"type": "EnemySpawner", "fields": {
          "Muldra": "Enemies/Muldra", "MuldraAI": "Enemies/Muldra:Muldra", "SpawnPoint": "Respawn",
