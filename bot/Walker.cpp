@@ -61,10 +61,21 @@ bool Walker::step(const WalkerView& view, Fingers& fingers) {
     // Replan now and then when the body has not moved: a door swung shut, an enemy in the way.
     stuckFor_ = flatDistance(at, lastPosition_) < 0.01f ? stuckFor_ + 1 : 0;
     lastPosition_ = at;
-    if (path_.empty() || stuckFor_ > 45)
+    if (path_.empty() || stuckFor_ > 45) {
+        if (stuckFor_ > 45)
+            sidestepFor_ = 30; // something the floor plan does not know is in the way: step round it
         plan(view);
+    }
     if (path_.empty())
         return false;
+    if (sidestepFor_ > 0) {
+        --sidestepFor_;
+        fingers.look(*view.lookArea, Vec2(0));
+        fingers.stick(*view.stick, Vec2((sides_ & 1) ? 1.f : -1.f, -0.3f));
+        if (sidestepFor_ == 0)
+            ++sides_;
+        return true;
+    }
     while (next_ + 1 < path_.size() && flatDistance(at, path_[next_]) < kCornerReach)
         ++next_;
     const Vec3 target = next_ < path_.size() ? path_[next_] : goal_;

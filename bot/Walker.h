@@ -42,6 +42,8 @@ class Walker {
     std::vector<Vec3> path_;
     size_t next_ = 0;
     float stuckFor_ = 0;
+    int sidestepFor_ = 0; // frames left of a step aside
+    int sides_ = 0;       // steps aside so far: they alternate left and right
     Vec3 lastPosition_{0};
 };
 

@@ -12,7 +12,7 @@ std::optional<std::string> hitTag(const Behaviour& probe, const SceneObject& see
     const PhysicsWorld* physics = probe.scene().system<PhysicsWorld>();
     if (!physics)
         throw MissingReference("PhysicsWorld");
-    const auto hit = physics->raycast(seeRay.position(), seeRay.forward(), length, mask);
+    const auto hit = physics->raycastFrom(seeRay, length, mask);
     if (!hit)
         return std::nullopt;
     return hit->object->tag();

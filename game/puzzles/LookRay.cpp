@@ -9,7 +9,7 @@ SceneObject* lookedAt(const SceneObject& seeRay, LayerMask mask, float length) {
     const PhysicsWorld* world = seeRay.scene().system<PhysicsWorld>();
     if (!world)
         return nullptr;
-    const auto hit = world->raycast(seeRay.position(), seeRay.forward(), length, mask);
+    const auto hit = world->raycastFrom(seeRay, length, mask);
     return hit ? hit->object : nullptr;
 }
 

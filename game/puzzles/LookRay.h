@@ -11,7 +11,7 @@ class SceneObject;
 inline constexpr float kPuzzleReach = 3;
 
 /// The object the ray from `seeRay` along its forward axis hits first within `length` metres
-/// on the layers of `mask`, or null when it hits nothing.
+/// on the layers of `mask`, the body carrying `seeRay` passed over; null when it hits nothing.
 SceneObject* lookedAt(const SceneObject& seeRay, LayerMask mask, float length = kPuzzleReach);
 
 } // namespace nl

@@ -467,6 +467,76 @@ Samples garageMotor(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
+// The jaws of a trap prised apart: the spring groaning open, then the trap dropped aside.
+Samples trapOpen(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(1.1f);
+    const float v = p.pitch * vary(rng, 0.05f);
+    SynthFilter spring;
+    for (size_t i = 0; i < framesOf(0.5f); ++i) {
+        const float t = timeOf(i);
+        if (i % kRetune == 0)
+            spring.set((700 + 900 * t) * v, 12);
+        out[i] += 0.8f * std::sin(kPi * t / 0.5f) * spring.process(rng.bipolar()).band;
+    }
+    addThump(out, 0.55f, 200 * v, 120 * v, 0.04f, 0.7f);
+    for (float f : {980.f, 2310.f})
+        addNoise(out, rng, {.at = 0.55f, .tau = 0.12f, .cutoff = f * v, .q = 30, .band = Band::Mid, .amp = 2.f});
+    return out;
+}
+
+// A clay pot landing on boards: a hollow knock with the short ring of fired clay.
+Samples potKnock(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.5f);
+    const float v = p.pitch * vary(rng, 0.1f);
+    addThump(out, 0, 260 * v, 150 * v, 0.035f, 0.9f);
+    addNoise(out, rng, {.tau = 0.012f, .cutoff = 1400 * v, .q = 2, .band = Band::Mid, .amp = 1.f});
+    for (float f : {1150.f, 2700.f})
+        addNoise(out, rng, {.tau = 0.06f, .cutoff = f * v, .q = 25, .band = Band::Mid, .amp = 1.4f});
+    return out;
+}
+
+// An old car started and driven off: the starter's whine, the engine catching, then its
+// throb rising with the revs as it pulls away.
+Samples carEngine(const SynthParams& p, SynthNoise& rng) {
+    const float dur = 5.f, start = 0.6f;
+    Samples out = silence(dur);
+    SynthFilter exhaust;
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        if (t < start) {
+            const float crank = 0.5f + 0.5f * std::sin(kTwoPi * 9 * t);
+            out[i] = 0.3f * crank * std::sin(kTwoPi * 320 * p.pitch * t) + 0.1f * rng.bipolar() * crank;
+            continue;
+        }
+        const float run = t - start, revs = 28 + 22 * std::min(1.f, run / 3.f); // firings per second
+        phase += revs * p.pitch / kRate;
+        if (i % kRetune == 0)
+            exhaust.set(180 * p.pitch * (1 + run / 4), 2);
+        const float firing = std::exp(-4 * frac(phase));
+        const float level = std::min(1.f, run / 0.15f) * std::min(1.f, (dur - t) / 0.4f);
+        out[i] = level * (0.7f * exhaust.process(firing + 0.2f * rng.bipolar()).low + 0.15f * firing);
+    }
+    return out;
+}
+
+// The ending: slow, warm major chords on the piano, the relief of being out.
+Samples endingTheme(const SynthParams& p, SynthNoise& rng) {
+    static const int chords[][3] = {{0, 4, 7}, {5, 9, 12}, {-3, 0, 4}, {7, 11, 14}, {0, 4, 12}};
+    const float bar = 1.4f;
+    Samples out = silence(bar * static_cast<float>(std::size(chords)) + 2.5f);
+    float at = 0;
+    for (const auto& chord : chords) {
+        for (int n = 0; n < 3; ++n) {
+            const float f = 261.63f * p.pitch * std::pow(2.f, static_cast<float>(chord[n]) / 12.f);
+            addPianoNote(out, at + 0.06f * static_cast<float>(n), f, 0.5f * vary(rng, 0.1f));
+        }
+        addPianoNote(out, at, 65.41f * p.pitch * std::pow(2.f, static_cast<float>(chord[0]) / 12.f), 0.4f);
+        at += bar;
+    }
+    return out;
+}
+
 // The gun's ready signal: two short soft sine blips, the second higher.
 Samples pip(const SynthParams& p, SynthNoise&) {
     Samples out = silence(0.25f);
@@ -636,6 +706,8 @@ const std::vector<SynthPreset>& synthPresets() {
         {"pickup", pickup},       {"locked", locked},             {"flush", flush},
         {"ghostShriek", ghostShriek}, {"ghostWail", ghostWail},   {"bodyFall", bodyFall},
         {"caneKnock", caneKnock}, {"caneGrass", caneGrass},       {"ceramic", ceramic},
+        {"trapOpen", trapOpen},   {"potKnock", potKnock},         {"carEngine", carEngine},
+        {"endingTheme", endingTheme},
     };
     return presets;
 }

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/physics/BulletScene.h"
 
 namespace nl {
@@ -27,6 +28,19 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float l
     if (hits.empty())
         return std::nullopt;
     return hits.front();
+}
+
+std::optional<RayHit> PhysicsWorld::raycastFrom(const SceneObject& viewer, float length, LayerMask mask,
+                                                TriggerQuery triggers) const {
+    return raycastFrom(viewer, viewer.position(), viewer.forward(), length, mask, triggers);
+}
+
+std::optional<RayHit> PhysicsWorld::raycastFrom(const SceneObject& viewer, Vec3 origin, Vec3 direction,
+                                                float length, LayerMask mask, TriggerQuery triggers) const {
+    for (const RayHit& hit : raycastAll(origin, direction, length, mask, triggers))
+        if (!hit.object->contains(viewer))
+            return hit;
+    return std::nullopt;
 }
 
 std::vector<RayHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float length,

@@ -35,6 +35,15 @@ public:
     std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float length,
                                   LayerMask mask = kDefaultRaycastLayers,
                                   TriggerQuery triggers = TriggerQuery::UseGlobal) const;
+    /// The first volume along the forward axis of `viewer` (a camera, an eye) that is not part
+    /// of the body carrying it: hits on `viewer` and its ancestors are passed over.
+    std::optional<RayHit> raycastFrom(const SceneObject& viewer, float length,
+                                      LayerMask mask = kDefaultRaycastLayers,
+                                      TriggerQuery triggers = TriggerQuery::UseGlobal) const;
+    /// The same along any ray from where `viewer` stands (a pointer's ray through the screen).
+    std::optional<RayHit> raycastFrom(const SceneObject& viewer, Vec3 origin, Vec3 direction,
+                                      float length, LayerMask mask = kDefaultRaycastLayers,
+                                      TriggerQuery triggers = TriggerQuery::UseGlobal) const;
     /// Every volume along the ray, nearest first.
     std::vector<RayHit> raycastAll(Vec3 origin, Vec3 direction, float length,
                                    LayerMask mask = kDefaultRaycastLayers,

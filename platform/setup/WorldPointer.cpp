@@ -19,7 +19,7 @@ void installWorldPointer(Scene& scene) {
         if (!camera)
             return nullptr;
         const ScreenRay ray = camera->screenPointToRay(screenPoint, ui->screenSize());
-        const auto hit = physics->raycast(ray.origin, ray.direction, ray.length);
+        const auto hit = physics->raycastFrom(camera->object(), ray.origin, ray.direction, ray.length);
         return hit ? hit->object : nullptr;
     });
 }

@@ -1,5 +1,6 @@
 // The bot walks the house with the stick and the look area alone.
 #include "bot/Bot.h"
+#include "game/menus/SettingsKeys.h"
 #include "platform/core/SceneLoader.h"
 #include "tests/support/GameFixture.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 TEST(BotWalkTest, WalksFromTheBedroomThroughTheCorridorToTheGarageOpeningTheDoorsOnTheWay) {
     test::GameFixture game;
+    // Practice, and no ghost: nothing hunts the player on this walk.
+    keys::Difficulty.write(game.engine.settings(), 4);
+    keys::Wispeth.write(game.engine.settings(), 0);
     SceneLoader loader(game.engine);
     auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
     ASSERT_TRUE(scene);

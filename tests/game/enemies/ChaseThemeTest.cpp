@@ -3,20 +3,11 @@
 #include "game/player/PITIO.h"
 #include "platform/audio/SoundSource.h"
 #include "tests/game/enemies/LureScene.h"
-#include "tests/support/GameFixture.h"
 
 namespace nl::test {
 namespace {
 
-struct ChaseMusic : ::testing::Test {
-    GameFixture g;
-    Scene* s = nullptr;
-
-    void SetUp() override {
-        s = g.load(lureScene());
-        ASSERT_NE(s, nullptr);
-        g.frames(1);
-    }
+struct ChaseMusic : LureRoom {
     float volume(const char* source) {
         return s->findPath(std::string("Music/") + source)->get<SoundSource>()->volume();
     }

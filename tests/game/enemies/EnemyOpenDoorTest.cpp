@@ -5,21 +5,11 @@
 #include "platform/navigation/NavObstacle.h"
 #include "platform/physics/Colliders.h"
 #include "tests/game/enemies/LureScene.h"
-#include "tests/support/GameFixture.h"
 
 namespace nl::test {
 namespace {
 
-struct EnemyDoors : ::testing::Test {
-    GameFixture g;
-    Scene* s = nullptr;
-
-    void SetUp() override {
-        s = g.load(lureScene());
-        ASSERT_NE(s, nullptr);
-        g.frames(1);
-    }
-    SceneObject* object(const char* path) { return s->findPath(path); }
+struct EnemyDoors : LureRoom {
     EnemyOpenDoor& door1() { return *object("Door1")->get<EnemyOpenDoor>(); }
     Animator& door1Anim() { return *object("Door1")->get<Animator>(); }
     /// Frames until `done` holds, at most `limit`; returns the frames run.

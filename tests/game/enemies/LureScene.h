@@ -5,6 +5,10 @@
 // noise sources write their flags), eleven doors that enemies open and the volume they switch
 // off, the chase music with the ambience, and the player with the inside/outside tracker.
 // "Walker", tagged "DoorActivator", is an agent on the mesh, as an enemy's door volume is.
+#include "tests/support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace nl::test {
@@ -68,5 +72,18 @@ inline std::string lureScene() {
     s.pop_back(); // the last comma
     return s + "\n]}";
 }
+
+/// The lure scene loaded and run for one frame.
+struct LureRoom : ::testing::Test {
+    GameFixture g;
+    Scene* s = nullptr;
+
+    void SetUp() override {
+        s = g.load(lureScene());
+        ASSERT_NE(s, nullptr);
+        g.frames(1);
+    }
+    SceneObject* object(const char* path) { return s->findPath(path); }
+};
 
 } // namespace nl::test

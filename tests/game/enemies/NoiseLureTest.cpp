@@ -4,21 +4,11 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Colliders.h"
 #include "tests/game/enemies/LureScene.h"
-#include "tests/support/GameFixture.h"
 
 namespace nl::test {
 namespace {
 
-struct NoiseLures : ::testing::Test {
-    GameFixture g;
-    Scene* s = nullptr;
-
-    void SetUp() override {
-        s = g.load(lureScene());
-        ASSERT_NE(s, nullptr);
-        g.frames(1);
-    }
-    SceneObject* object(const char* path) { return s->findPath(path); }
+struct NoiseLures : LureRoom {
     bool lured(const char* enemy) { return object(enemy)->get<LuredEnemy>()->goitem; }
     void calmDown() {
         object("Muldra")->get<Muldra>()->goitem = false;

@@ -71,7 +71,7 @@ TEST_F(EscapeTest, WithAllFourTheCarLeavesWithoutTheEnemiesAndTheEndingFollows) 
 
 TEST_F(EscapeTest, DroppingTheKeyBeforeThePressMakesTheEscapeFail) {
     meetConditions(*this, nullptr);
-    hand().DropSecretKey();
+    carry(nullptr);
     press("CarSeat", "EscapeCar");
     EXPECT_TRUE(shown("CantEscapeyet"));
     EXPECT_TRUE(shown("Enemies/Muldra"));

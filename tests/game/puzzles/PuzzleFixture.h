@@ -54,16 +54,7 @@ struct PuzzleRoom : ::testing::Test {
         return false;
     }
     /// Puts one item in the otherwise empty hand, as picking it up does.
-    void carry(bool Interact::*item) {
-        Interact& h = hand();
-        for (bool Interact::*flag : {&Interact::HasSecretKey, &Interact::HasBattery, &Interact::HasChainCutter,
-                                     &Interact::HasOldKey, &Interact::HasScrew, &Interact::HasPadlock,
-                                     &Interact::HasTeddy, &Interact::HasHammer, &Interact::HasShootgun,
-                                     &Interact::HasLever})
-            h.*flag = false;
-        if (item)
-            h.*item = true;
-    }
+    void carry(bool Interact::*item) { holdOnly(hand(), item); }
     std::string state(const char* path) { return s->findPath(path)->get<Animator>()->currentState(); }
 };
 

@@ -118,13 +118,15 @@ inline const char* kLocksFields = R"({"type": "Locks", "fields": {
     "ChainnButton": "ChainnButton", "RingChainn": "RingChainn", "RopeTrigger": "Chain",
     "RH1": "RH1", "RH2": "RH2"}})";
 
+/// The room of every puzzle. The player's inventory is switched off: here it only holds what the
+/// hand carries, its own look-at offers are the item tests' concern.
 inline std::string puzzleScene() {
     std::string s = R"({"objects": [
   {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [400, 1, 400]}}]},
   {"name": "Eye", "position": [0, 1.5, 0]},
   {"name": "Player", "tag": "Player", "position": [0, 0, -6], "components": [
      {"type": "CharacterCapsule", "fields": {"radius": 0.4, "height": 2, "center": [0, 1, 0]}},
-     {"type": "Interact"}]},
+     {"type": "Interact", "enabled": false}]},
   {"name": "Cutscene", "components": [{"type": "CutsceneProbe"}]},
   {"name": "Puzzles", "components": [)";
     s += kLocksFields;
@@ -206,6 +208,17 @@ inline std::string withField(std::string scene, const std::string& component, co
     const size_t at = scene.find(key, from);
     const size_t end = scene.find_first_of(",}", at + key.size());
     return scene.replace(at + key.size(), end - at - key.size(), value);
+}
+
+/// Empties the hand, then puts `item` (null: nothing) in it, as picking it up does.
+inline void holdOnly(Interact& hand, bool Interact::*item) {
+    for (bool Interact::*flag : {&Interact::HasSecretKey, &Interact::HasBattery, &Interact::HasChainCutter,
+                                 &Interact::HasOldKey, &Interact::HasScrew, &Interact::HasPadlock,
+                                 &Interact::HasTeddy, &Interact::HasHammer, &Interact::HasShootgun,
+                                 &Interact::HasLever})
+        hand.*flag = false;
+    if (item)
+        hand.*item = true;
 }
 
 /// Registers the test-only behaviours of the puzzle room.

@@ -88,5 +88,16 @@ TEST_F(WorldPointer, ReleasedAwayFromTheObjectIsAnUpWithoutAClick) {
     EXPECT_EQ(probe->clicks, 0);
 }
 
+TEST_F(WorldPointer, TheBodyCarryingTheCameraIsPassedOver) {
+    // The camera in the head of a player, looking down past the front of the player's capsule.
+    SceneObject& player = s->createObject("Player");
+    player.add<CapsuleCollider>().center = Vec3(0, 0, 1.2f);
+    s->findPath("Cam")->setParent(&player);
+    t.frames(1);
+    input().pointerDown(0, centre());
+    t.frames(1);
+    EXPECT_EQ(probe->downs, 1);
+}
+
 } // namespace
 } // namespace nl::test
