@@ -1,0 +1,73 @@
+// The whole house at Normal with every enemy and the ghost on, the bot playing until it escapes or
+// the five days are gone: nothing may crash, every catch costs exactly one day, and the hand never
+// holds two things. How it went is printed, not asserted: the bot does not hide yet.
+#include "bot/Bot.h"
+#include "bot/HousePlan.h"
+#include "game/flow/DaysManager.h"
+#include "game/items/Interact.h"
+#include "game/menus/SettingsKeys.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "tests/support/GameFixture.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+
+namespace nl {
+namespace {
+
+int carried(const Interact& hand) {
+    return hand.HasSecretKey + hand.HasBattery + hand.HasChainCutter + hand.HasOldKey + hand.HasScrew +
+           hand.HasPadlock + hand.HasTeddy + hand.HasHammer + hand.HasShootgun + hand.HasLever;
+}
+
+class SoakTest : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(SoakTest, FiveDaysWithEveryoneHuntingKeepTheRulesOfTheGame) {
+    test::GameFixture game(GetParam());
+    keys::Difficulty.write(game.engine.settings(), 1); // Normal
+    keys::MuldraSelector.write(game.engine.settings(), 0);
+    keys::Nos.write(game.engine.settings(), 1);
+    keys::Wispeth.write(game.engine.settings(), 1);
+    SceneLoader loader(game.engine);
+    auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
+    ASSERT_TRUE(scene);
+    Scene& house = game.engine.setScene(std::move(scene));
+    game.engine.frame(1.f / 60.f);
+    DaysManager* days = house.find("Days")->get<DaysManager>();
+    const Interact* hand = house.findPath("Player")->get<Interact>();
+    ASSERT_TRUE(days && hand);
+
+    std::unique_ptr<Bot> bot;
+    float day = days->DaysCounter;
+    int catches = 0, replans = 0;
+    bool escaped = false;
+    // Four minutes of game time per run keeps the sanitizer build inside a few minutes on CI.
+    for (int frame = 0; frame < 60 * 240 && !escaped; ++frame) {
+        if (!bot || !bot->update()) {
+            std::string error;
+            bot = std::make_unique<Bot>(game.engine);
+            for (Bot::Step& step : escapePlan(house, error))
+                bot->add(std::move(step));
+            ++replans;
+        }
+        game.engine.frame(1.f / 60.f);
+        ASSERT_LE(carried(*hand), 1) << "frame " << frame;
+        if (days->DaysCounter != day) {
+            ASSERT_FLOAT_EQ(days->DaysCounter, day + 1) << "frame " << frame;
+            day = days->DaysCounter;
+            ++catches;
+        }
+        escaped = house.findPath("EndingCanvas")->activeInHierarchy();
+        if (days->GameOver)
+            break;
+    }
+    std::cout << "soak seed " << GetParam() << ": " << (escaped ? "escaped" : "did not escape") << ", days lost "
+              << catches << ", plans started " << replans << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, ::testing::Values(11u, 22u, 33u));
+
+} // namespace
+} // namespace nl
