@@ -1,6 +1,7 @@
 #include "bot/Fingers.h"
 
 #include "platform/input/Input.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/UiRect.h"
 
 #include <glm/geometric.hpp>
@@ -17,7 +18,8 @@ Vec2 centre(const UiRect& r) {
 
 void Fingers::stick(const UiRect& stick, Vec2 direction) {
     liftTap();
-    if (glm::length(direction) < 1e-3f) {
+    // A hidden stick (the opening, a hiding place) takes no thumb: press again once it shows.
+    if (glm::length(direction) < 1e-3f || !stick.object().activeInHierarchy()) {
         liftStick();
         return;
     }
@@ -33,7 +35,7 @@ void Fingers::stick(const UiRect& stick, Vec2 direction) {
 
 void Fingers::look(const UiRect& area, Vec2 pixels) {
     liftTap();
-    if (glm::length(pixels) < 1e-3f) {
+    if (glm::length(pixels) < 1e-3f || !area.object().activeInHierarchy()) {
         if (lookAt_)
             input_.pointerUp(kLookFinger, *lookAt_);
         lookAt_.reset();

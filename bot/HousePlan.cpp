@@ -62,9 +62,9 @@ std::vector<Bot::Step> escapePlan(const Scene& house, std::string& error) {
         pick("SecretkeyObj"),
         // Round the front of the lowered car, which the walkable floor does not know about.
         Bot::walk("past the front of the car", {35.8f, 0, 8.9f}),
-        Bot::walk("to the car door", {35.6f, 0, 11.8f}),
-        Bot::tap("get in the car", "Canvas/HideButtonCar"),
-        Bot::tap("drive away", "Canvas/CarButtons/DriveButton"),
+        Bot::walk("to the car door", {35.5f, 0, 11.2f}),
+        Bot::tap("get in the car", "PuzzleCanvas/CarHideButton"),
+        Bot::tap("drive away", "PuzzleCanvas/InCar/EscapeButton"),
     };
 }
 

@@ -4,6 +4,8 @@
 NL_PACKAGES=(build-essential cmake pkg-config libbullet-dev librecast-dev libsdl2-dev
   libimgui-dev libstb-dev libglm-dev nlohmann-json3-dev libgl-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth ccache)
+# The menu's click-through window test drives the real executable with the X test extension.
+NL_PACKAGES+=(python3 libxtst6)
 # Optional: clang and its sanitizer and libFuzzer runtimes build the fuzz targets (tools/fuzz);
 # without clang tools/test skips the fuzz run.
 NL_OPTIONAL_PACKAGES=(clang libclang-rt-dev)

@@ -68,6 +68,12 @@ void Easy::forceAllChasers() {
     Parent->setActive(true);
 }
 
+// The older chasers' previews as the Muldra/Grandpa drop-down chooses them.
+void Easy::showChosenChasers() {
+    Muldra->setActive(Both->value() != 2);
+    Grandpa->setActive(Both->value() != 1);
+}
+
 // Practice: the enemy panel goes away and the NOS toggle is switched off (its own handler
 // stores that).
 void Easy::practice() {
@@ -87,9 +93,14 @@ void Easy::diffOptions() {
     const Ref<SceneObject>* tipboxes[] = {&TipboxEasy,    &TipboxNormal,    &TipboxHard,
                                           &TipboxExtreme, &TipboxNightmare, &TipboxPractice};
     showOnlyTipbox(*tipboxes[entry]);
+    // The previews show who hunts: Practice has no chasers, and leaving it brings the chosen
+    // ones back.
     if (entry <= 2) {
         freeEnemyControls();
+        showChosenChasers();
     } else if (entry == 5) {
+        Muldra->setActive(false);
+        Grandpa->setActive(false);
         practice();
     } else {
         forceAllChasers();

@@ -41,6 +41,7 @@ class Easy : public Behaviour {
   private:
     void showOnlyTipbox(const Ref<SceneObject>& shown);
     void freeEnemyControls();
+    void showChosenChasers();
     void forceAllChasers();
     void practice();
     void restoreFreeLevel(int entry);

@@ -3,28 +3,15 @@
 // an older numbering (Normal 2, Hard 3, Extreme 4, Practice 5) that the house reads by the
 // current one, so the Normal toggle plays Hard. A toggle whose level is not stored clears
 // "Difficulty" to 0 when it starts.
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/UiToggle.h"
+#include "game/menus/StoredToggle.h"
 
 namespace nl {
 
-class LevelToggle : public Behaviour {
-  public:
-    /// The toggle, taken from this behaviour's own object when it starts.
-    Ref<UiToggle> m_Toggle;
-
-    void reflect(Reflector& r) override;
-    /// Subscribes to the toggle; on when its value is stored, otherwise stores 0 and goes off.
-    void start() override;
-    /// On: store the value; off: store 0.
-    void ToggleValueChanged();
-
+class LevelToggle : public StoredToggle {
   protected:
-    explicit LevelToggle(int value) : value_(value) {}
-
-  private:
-    int value_;
+    explicit LevelToggle(int value) : StoredToggle(keys::Difficulty, value) {}
+    /// Stores 0 and switches the toggle off.
+    void notStoredAtStart() override;
 };
 
 class Normal : public LevelToggle {

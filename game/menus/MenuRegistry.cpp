@@ -1,4 +1,5 @@
 #include "game/GameRegistry.h"
+#include "game/menus/ClickSound.h"
 #include "game/menus/Easy.h"
 #include "game/menus/FirstTimePLaying.h"
 #include "game/menus/Gotoscene.h"
@@ -40,6 +41,7 @@ void registerMenuBehaviours(ComponentRegistry& registry) {
     registry.add<MediumQuality>("MediumQuality");
     registry.add<MusicToggle>("MusicToggle");
     registry.add<SensitivitySlider>("SensitivitySlider");
+    registry.add<ClickSound>("ClickSound");
 }
 
 } // namespace nl

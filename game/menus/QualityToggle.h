@@ -1,29 +1,17 @@
 #pragma once
-// The low and high quality toggles: each takes the toggle on its own object, stores its value
-// under "QualitySettings" while on (0 when switched off) and applies its level.
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/UiToggle.h"
+// The low and high quality toggles: each stores its value under "QualitySettings" while on
+// (0 when switched off) and applies its level.
+#include "game/menus/StoredToggle.h"
 
 namespace nl {
 
-class QualityToggle : public Behaviour {
-  public:
-    /// The toggle, taken from this behaviour's own object when it starts.
-    Ref<UiToggle> m_Toggle;
-
-    void reflect(Reflector& r) override;
-    /// Subscribes to the toggle; a stored value equal to its own switches it on and applies it.
-    void start() override;
-    /// On: store the value and apply the level; off: store 0.
-    void ToggleValueChanged();
-
+class QualityToggle : public StoredToggle {
   protected:
     /// `stored` is the "QualitySettings" value, `level` the quality level it applies.
-    QualityToggle(int stored, int level) : stored_(stored), level_(level) {}
+    QualityToggle(int stored, int level) : StoredToggle(keys::QualitySettings, stored), level_(level) {}
+    void switchedOn() override;
 
   private:
-    int stored_;
     int level_;
 };
 

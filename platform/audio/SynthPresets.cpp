@@ -584,7 +584,7 @@ Samples clatter(const SynthParams& p, SynthNoise& rng) {
 // The menu's lullaby: a slow music-box tune in a minor key over a low hum, looped. Note tails
 // that run past the end are added back onto the start, so the seam is silent.
 Samples menuMusic(const SynthParams& p, SynthNoise& rng) {
-    static const int tune[] = {0, 3, 7, 12, 10, 7, 8, 7, 3, 5, 2, -2, 0, 3, 7, 3};
+    static const int tune[] = {0, 3, 7, 12, 10, 7, 8, 7, 3, 5, 2, -2};
     const float beat = 0.8f, loop = beat * static_cast<float>(std::size(tune));
     Samples out = silence(loop + 2.5f);
     float at = 0;
@@ -689,6 +689,14 @@ Samples ceramic(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
+// A menu button: the dull tick of an old light switch, a short knock under a brief click.
+Samples menuClick(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.12f);
+    addNoise(out, rng, Burst{0, 0.004f, 2600 * p.pitch * vary(rng, 0.05f), 1.2f, Band::Mid, 0.6f});
+    addThump(out, 0.002f, 420 * p.pitch, 180 * p.pitch, 0.015f, 0.5f);
+    return out;
+}
+
 } // namespace
 
 const std::vector<SynthPreset>& synthPresets() {
@@ -699,7 +707,7 @@ const std::vector<SynthPreset>& synthPresets() {
         {"growl", growl},         {"scream", scream},             {"thud", thud},
         {"wind", wind},
         {"jumpscare", jumpscare}, {"sting", sting},           {"underbedHiss", underbedHiss},
-        {"menuMusic", menuMusic},
+        {"menuMusic", menuMusic}, {"menuClick", menuClick},
         {"pip", pip},             {"roomTone", roomTone},         {"clatter", clatter},
         {"trapSnap", trapSnap},   {"metalClank", metalClank},     {"snip", snip},
         {"ratchet", ratchet},     {"woodBreak", woodBreak},       {"garageMotor", garageMotor},

@@ -9,15 +9,16 @@
 namespace nl {
 namespace {
 
-// The operations and sequences of one class, collected once from its reflection.
+// The operations and sequences of one class, collected once from its reflection. A class that
+// declares a name its base class declared too replaces the base's (it reflects after the base).
 struct ClassMethods : Reflector {
     void visitField(const char*, FieldRef) override {}
     bool wantsMethods() const override { return true; }
     void visitOperation(const char* name, OperationFn fn) override {
-        operations.emplace(name, std::move(fn));
+        operations.insert_or_assign(name, std::move(fn));
     }
     void visitSequence(const char* name, SequenceFn fn) override {
-        sequences.emplace(name, std::pair{name, std::move(fn)});
+        sequences.insert_or_assign(name, std::pair{name, std::move(fn)});
     }
     std::map<std::string, OperationFn, std::less<>> operations;
     std::map<std::string, std::pair<const char*, SequenceFn>, std::less<>> sequences;

@@ -14,6 +14,7 @@ void Canvas::reflect(Reflector& r) {
     r.field("sortingOrder", sortingOrder);
     r.field("referenceResolution", referenceResolution);
     r.field("matchWidthOrHeight", matchWidthOrHeight);
+    r.field("fitReference", fitReference);
 }
 
 Vec2 Canvas::screenSize() const {
@@ -26,6 +27,8 @@ float Canvas::scaleFactor() const {
     if (!(reference.x > 0 && reference.y > 0))
         return 1;
     const Vec2 ratio = screenSize() / reference;
+    if (fitReference)
+        return std::min(ratio.x, ratio.y);
     const float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     return std::exp(std::lerp(std::log(ratio.x), std::log(ratio.y), match));
 }

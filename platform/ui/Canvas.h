@@ -15,8 +15,11 @@ class Canvas : public Component {
     UiVec2 referenceResolution{1920, 1080};
     /// 0 scales with the screen width, 1 with its height, between: a geometric blend.
     float matchWidthOrHeight = 0.5f;
+    /// Scales so the whole reference rectangle stays on screen, centred, on every aspect ratio
+    /// (the smaller of the two ratios); matchWidthOrHeight is then not used.
+    bool fitReference = false;
 
-    /// Scene fields: sortingOrder, referenceResolution, matchWidthOrHeight.
+    /// Scene fields: sortingOrder, referenceResolution, matchWidthOrHeight, fitReference.
     void reflect(Reflector& r) override;
 
     /// Pixels per canvas unit for the current screen size (> 0).

@@ -11,13 +11,13 @@ namespace {
 class CutsceneManagerTest : public test::MenuScene, public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_NE(load(test::kCutsceneScene), nullptr);
+        ASSERT_NE(load(test::kCutsceneScene, test::kCutsceneFile), nullptr);
         frames(1, kFrame);
     }
     double now() { return current().time().time; }
     void startCutscene() {
         t0 = now();
-        get<CutsceneManager>("Flow").OnTask();
+        get<CutsceneManager>("Cutscene").OnTask();
     }
     void runTo(double seconds) {
         while (now() < t0 + seconds - 1e-6)
@@ -26,9 +26,9 @@ class CutsceneManagerTest : public test::MenuScene, public ::testing::Test {
     bool handEnabled() { return get<handObjectMoves>("Hand").enabled(); }
     void expectPlaying(bool cutscene) {
         EXPECT_EQ(shown("CutsceneCanvas/SkipButton"), cutscene);
-        EXPECT_EQ(shown("CutSceneCam"), cutscene);
-        for (const char* p : {"Player", "Canvas", "Canvas/SettingsButton", "Canvas/CrouchStand",
-                              "Canvas/Drops", "Enemies"})
+        EXPECT_EQ(shown("Cutscene/Camera"), cutscene);
+        for (const char* p : {"Player", "Canvas", "Canvas/SettingsButton", "Canvas/CrouchStandController",
+                              "Canvas/DropButtons", "Enemies"})
             EXPECT_EQ(shown(p), !cutscene) << p;
         EXPECT_EQ(handEnabled(), !cutscene);
     }

@@ -7,6 +7,7 @@
 #include "game/menus/WaitIntro.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/render/GraphicsQuality.h"
 #include "tests/support/MenuScene.h"
 
@@ -28,12 +29,16 @@ class IntroTest : public test::MenuScene, public ::testing::Test {
 
 TEST_F(IntroTest, StartingSetsVerticalSyncAndTheAttackPlaysAt34Seconds) {
     EXPECT_EQ(services.quality.vSyncCount(), 1);
+    runTo(2.2);
+    EXPECT_TRUE(get<SoundSource>("IntroNOS/Step").isPlaying()) << "its steps come up the corridor";
     runTo(34.1);
     EXPECT_FALSE(get<ClipPlayer>("IntroNOS").isPlaying("NOS_Attack"));
+    EXPECT_FALSE(shown("IntroNOS/Scream"));
     EXPECT_TRUE(get<Animator>("IntroNOS").enabled());
     runTo(34.4);
     EXPECT_TRUE(get<ClipPlayer>("IntroNOS").isPlaying("NOS_Attack"));
     EXPECT_FALSE(get<Animator>("IntroNOS").enabled());
+    EXPECT_TRUE(get<SoundSource>("IntroNOS/Scream").isPlaying()) << "the lunge screams";
 }
 
 TEST_F(IntroTest, TheBlackCoverLiftsAfterItsDelayAndStaysOff) {

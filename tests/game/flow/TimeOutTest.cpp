@@ -13,7 +13,7 @@ namespace {
 class TimeOutTest : public test::MenuScene, public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_NE(load(test::kCutsceneScene), nullptr);
+        ASSERT_NE(load(test::kCutsceneScene, test::kCutsceneFile), nullptr);
         frames(1, kFrame);
     }
     TimeOut& pause() { return get<TimeOut>("Flow"); }
@@ -31,16 +31,16 @@ TEST_F(TimeOutTest, StopFreezesTimeAndShowsThePauseMenuVisibleUndoesIt) {
 }
 
 TEST_F(TimeOutTest, APauseFreezesTheCutsceneAndResumingContinuesItsWait) {
-    get<CutsceneManager>("Flow").OnTask();
+    get<CutsceneManager>("Cutscene").OnTask();
     run(0.5f);
     pause().Stop();
     run(5);
-    EXPECT_FALSE(shown("CutSceneCam")) << "the first second's wait stands still";
+    EXPECT_FALSE(shown("Cutscene/Camera")) << "the first second's wait stands still";
     pause().Visible();
     run(0.45f);
-    EXPECT_FALSE(shown("CutSceneCam"));
+    EXPECT_FALSE(shown("Cutscene/Camera"));
     run(0.1f);
-    EXPECT_TRUE(shown("CutSceneCam"));
+    EXPECT_TRUE(shown("Cutscene/Camera"));
 }
 
 TEST_F(TimeOutTest, APauseFreezesTheMenusWaitBeforeTheIntro) {

@@ -107,6 +107,21 @@ TEST_F(EasyTest, AfterNightmareEasyFreesTheControlsButKeepsTheForcedChoices) {
     EXPECT_TRUE(get<UiToggle>(kGhost).isOn());
 }
 
+// Practice has no chasers, so their previews go as they do when the screen opens on it; back
+// on a free level the drop-down's choice shows again.
+TEST_F(EasyTest, PracticeHidesTheChaserPreviewsAndLeavingItShowsTheChosenOnes) {
+    keys::MuldraSelector.write(engine.settings(), 2);
+    openSetup();
+    choose(kLevel, 5);
+    EXPECT_FALSE(shown("Previews/Muldra"));
+    EXPECT_FALSE(shown("Previews/Grandpa"));
+    EXPECT_FALSE(shown("Previews/Nos"));
+    choose(kLevel, 1);
+    EXPECT_FALSE(shown("Previews/Muldra"));
+    EXPECT_TRUE(shown("Previews/Grandpa"));
+    EXPECT_FALSE(shown("Previews/Nos")) << "NOS stays off until its toggle is switched on";
+}
+
 TEST_F(EasyTest, ControlsChangedByCodeStoreAtOnce) {
     openSetup();
     get<UiDropdown>(kChasers).setValue(2);

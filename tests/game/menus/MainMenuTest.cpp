@@ -3,6 +3,7 @@
 #include "game/menus/Scenes.h"
 #include "game/menus/SettingsKeys.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/render/GraphicsQuality.h"
 #include "tests/support/MenuScene.h"
 
@@ -40,6 +41,7 @@ TEST_F(MainMenuTest, PlayOpensTheSetupScreenAndBackReturnsToTheTitle) {
     expectShown({"Canvas/Playbtn", "Canvas/Quitbtn", "Canvas/Credits"}, false);
     EXPECT_TRUE(shown("Canvas/LogoBtn"));
     EXPECT_EQ(get<Animator>("Logo").currentState(), "testanim");
+    EXPECT_TRUE(get<SoundSource>("Menu/Click").isPlaying()) << "the press clicks";
 
     click("Canvas/BackBtn");
     expectShown(kTitle, true);

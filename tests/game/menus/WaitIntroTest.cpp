@@ -1,5 +1,4 @@
 // WaitIntro's timer, and the end screens' two buttons back to the menu (Gotoscene and Load).
-#include "game/menus/Gotoscene.h"
 #include "game/menus/Load.h"
 #include "game/menus/Scenes.h"
 #include "game/menus/WaitIntro.h"
@@ -30,18 +29,16 @@ TEST_F(WaitIntroTest, AnUnknownSceneNameIsReportedAndTheTimerKeepsAsking) {
     EXPECT_GE(logged("no scene registered as \"attic\""), 2);
 }
 
-TEST_F(WaitIntroTest, BothEndScreenButtonsLoadTheMenu) {
-    for (const char* path : {"EndScreen/Gotoscene", "EndScreen/Load"}) {
-        open(scenes::House);
-        ASSERT_TRUE(has("House"));
-        SceneObject& button = at(path);
-        if (auto* g = button.get<Gotoscene>())
-            g->GoToScene();
-        else
-            button.get<Load>()->LoadScene();
-        frames(1, kFrame);
-        EXPECT_TRUE(has("Menu")) << path;
-    }
+TEST_F(WaitIntroTest, TheEndScreensMenuButtonAndLoadBothLoadTheMenu) {
+    open(scenes::House);
+    click("EndScreen/MenuButton"); // the end screens' button template, pressed
+    frames(1, kFrame);
+    EXPECT_TRUE(has("Menu"));
+
+    open(scenes::House);
+    at("EndScreen/Load").get<Load>()->LoadScene();
+    frames(1, kFrame);
+    EXPECT_TRUE(has("Menu"));
 }
 
 } // namespace

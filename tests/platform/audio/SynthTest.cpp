@@ -69,7 +69,7 @@ TEST_P(LoopedPreset, EndRunsIntoTheStartWithoutAClick) {
         << "the jump at the seam is no bigger than the sound's own steps";
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, LoopedPreset, ::testing::Values("chaseMusic", "wind", "static", "roomTone"));
+INSTANTIATE_TEST_SUITE_P(Loops, LoopedPreset, ::testing::Values("chaseMusic", "wind", "static", "roomTone", "menuMusic"));
 
 TEST(Synth, ListsTheGamesSounds) {
     for (const char* name : {"creak", "footstepWood", "footstepGrass", "door", "piano", "shot", "explosion",

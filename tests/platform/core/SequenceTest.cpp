@@ -229,5 +229,44 @@ TEST_F(SequenceTest, UnknownSequenceNamesAreLogged) {
     EXPECT_EQ(t.logged("has no sequence \"nope\""), 1);
 }
 
+// A derived class that declares a sequence or an operation of its base again replaces it.
+struct RetracedSteps : Steps {
+    Sequence count() {
+        trace.push_back("derived");
+        co_return;
+    }
+    void reflect(Reflector& r) override {
+        Steps::reflect(r);
+        r.sequence("count", &RetracedSteps::count);
+    }
+};
+
+struct MarkedSteps : Steps {
+    void mark() { trace.push_back("base"); }
+    void reflect(Reflector& r) override {
+        Steps::reflect(r);
+        r.op("mark", &MarkedSteps::mark);
+    }
+};
+
+struct RemarkedSteps : MarkedSteps {
+    void mark() { trace.push_back("derived"); }
+    void reflect(Reflector& r) override {
+        MarkedSteps::reflect(r);
+        r.op("mark", &RemarkedSteps::mark);
+    }
+};
+
+TEST_F(SequenceTest, ADerivedClassReplacesTheSequencesAndOperationsItDeclaresAgain) {
+    auto& derived = t.engine.scene()->createObject("derived").add<RetracedSteps>();
+    t.frames(1, 0);
+    derived.startSequence("count");
+    EXPECT_EQ(derived.trace, Trace{"derived"});
+    auto& remarked = t.engine.scene()->createObject("remarked").add<RemarkedSteps>();
+    t.frames(1, 0);
+    EXPECT_TRUE(remarked.invoke("mark"));
+    EXPECT_EQ(remarked.trace, Trace{"derived"});
+}
+
 } // namespace
 } // namespace nl

@@ -148,6 +148,7 @@ struct ScaleCase {
     Vec2 screen;
     float match;
     float scale;
+    bool fit = false;
 };
 
 TEST_F(UiRectTest, TheCanvasScalesWithTheScreen) {
@@ -157,6 +158,8 @@ TEST_F(UiRectTest, TheCanvasScalesWithTheScreen) {
         {{2340, 1080}, 0.f, 2340.f / 1920},
         {{2340, 1080}, 1.f, 1.f},
         {{2340, 1080}, 0.5f, std::sqrt(2340.f / 1920)},
+        {{2340, 1080}, 0.5f, 1.f, true},         // a long phone: the height fits
+        {{1024, 768}, 0.5f, 1024.f / 1920, true}, // a tablet: the width fits
     };
     SceneObject& c = canvas("Canvas");
     Canvas& canvasComponent = *c.get<Canvas>();
@@ -165,6 +168,7 @@ TEST_F(UiRectTest, TheCanvasScalesWithTheScreen) {
         SCOPED_TRACE(testing::Message() << k.screen.x << "x" << k.screen.y << " match " << k.match);
         input.setScreenSize(k.screen);
         canvasComponent.matchWidthOrHeight = k.match;
+        canvasComponent.fitReference = k.fit;
         EXPECT_NEAR(canvasComponent.scaleFactor(), k.scale, 1e-5f);
         const UiBox box = r.screenBox();
         EXPECT_NEAR(box.size.x, 200 * k.scale, 1e-3f);
