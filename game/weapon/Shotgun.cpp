@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/physics/PhysicsBody.h"
 
 namespace nl {
@@ -34,11 +35,25 @@ void Shotgun::SHHOOOT() {
     Player->play("Shoot");
     CanShootButton->setActive(false);
     CantShootButton->setActive(true);
+    readyAt_ = time().time + 5;
     startSequence("AfterShooting");
     // Requested in the same frame as "Shooting": the later request is the one shown.
     Shotgunanim->playFromStart("Loading");
     Blocker->setActive(false);
+    blockerBackAt_ = time().time + 0.5;
     startSequence("BlockerWork");
+}
+
+void Shotgun::onEnable() {
+    // Restarted, not added: a sequence that survived a mere disable must not run twice.
+    if (readyAt_ > 0) {
+        stopSequence("AfterShooting");
+        startSequence("AfterShooting");
+    }
+    if (blockerBackAt_ > 0) {
+        stopSequence("BlockerWork");
+        startSequence("BlockerWork");
+    }
 }
 
 void Shotgun::launchBullet() {
@@ -49,14 +64,16 @@ void Shotgun::launchBullet() {
 }
 
 Sequence Shotgun::AfterShooting() {
-    co_await wait(5);
+    co_await wait(static_cast<float>(readyAt_ - time().time));
+    readyAt_ = 0;
     CanShootButton->setActive(true);
     CantShootButton->setActive(false);
     Pip->play();
 }
 
 Sequence Shotgun::BlockerWork() {
-    co_await wait(0.5f);
+    co_await wait(static_cast<float>(blockerBackAt_ - time().time));
+    blockerBackAt_ = 0;
     Blocker->setActive(true);
 }
 

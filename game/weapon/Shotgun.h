@@ -1,6 +1,8 @@
 #pragma once
 // The shotgun in the player's hand: its shoot button fires a bullet from the muzzle, then the
-// button is greyed out for 5 seconds, which is what keeps shots 5 seconds apart.
+// button is greyed out for 5 seconds, which is what keeps shots 5 seconds apart. The gun is put
+// away (its object switched off) when dropped or while the player hides, which ends its
+// sequences; taken up again it finishes the cooldown and the blocker's pause where they were.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -42,8 +44,15 @@ class Shotgun : public Behaviour {
     /// Brings the blocker back half a second after a shot.
     Sequence BlockerWork();
 
+  protected:
+    void onEnable() override;
+
   private:
     void launchBullet();
+
+    /// Game times at which the cooldown and the blocker's pause end; 0 when none is pending.
+    double readyAt_ = 0;
+    double blockerBackAt_ = 0;
 };
 
 } // namespace nl

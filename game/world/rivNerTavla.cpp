@@ -1,8 +1,6 @@
 #include "game/world/rivNerTavla.h"
 
-#include "game/world/PropFall.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/core/SceneObject.h"
 
 namespace nl {
 
@@ -14,12 +12,7 @@ void rivNerTavla::reflect(Reflector& r) {
     r.field("sOUND", sOUND);
 }
 
-void rivNerTavla::onCollisionEnter(SceneObject& other) { hit(other); }
-void rivNerTavla::onTriggerEnter(SceneObject& other) { hit(other); }
-
-void rivNerTavla::hit(const SceneObject& other) {
-    if (other.compareTag("bullet") || other.compareTag("CosmicExplosion"))
-        fallAndSound(object(), *sOUND);
-}
+bool rivNerTavla::fallsOn(std::string_view tag) const { return tag == "bullet" || tag == "CosmicExplosion"; }
+SoundSource& rivNerTavla::fallSound() const { return *sOUND; }
 
 } // namespace nl

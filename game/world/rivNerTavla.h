@@ -1,14 +1,12 @@
 #pragma once
 // A picture on the wall: a bullet or an explosion knocks it down (its body starts falling) and
 // every hit plays its sound.
-#include "platform/core/Behaviour.h"
+#include "game/world/FallingProp.h"
 #include "platform/core/Ref.h"
 
 namespace nl {
 
-class SoundSource;
-
-class rivNerTavla : public Behaviour {
+class rivNerTavla : public FallingProp {
   public:
     rivNerTavla();
     ~rivNerTavla() override;
@@ -17,11 +15,10 @@ class rivNerTavla : public Behaviour {
     Ref<SoundSource> sOUND;
 
     void reflect(Reflector& r) override;
-    void onCollisionEnter(SceneObject& other) override;
-    void onTriggerEnter(SceneObject& other) override;
 
-  private:
-    void hit(const SceneObject& other);
+  protected:
+    bool fallsOn(std::string_view tag) const override;
+    SoundSource& fallSound() const override;
 };
 
 } // namespace nl

@@ -1,8 +1,6 @@
 #include "game/world/rivObjects.h"
 
-#include "game/world/PropFall.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/core/SceneObject.h"
 
 namespace nl {
 
@@ -14,12 +12,7 @@ void rivObjects::reflect(Reflector& r) {
     r.field("Sound", Sound);
 }
 
-void rivObjects::onCollisionEnter(SceneObject& other) { hit(other); }
-void rivObjects::onTriggerEnter(SceneObject& other) { hit(other); }
-
-void rivObjects::hit(const SceneObject& other) {
-    if (other.compareTag("Player"))
-        fallAndSound(object(), *Sound);
-}
+bool rivObjects::fallsOn(std::string_view tag) const { return tag == "Player"; }
+SoundSource& rivObjects::fallSound() const { return *Sound; }
 
 } // namespace nl

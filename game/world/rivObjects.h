@@ -1,14 +1,12 @@
 #pragma once
 // A loose object (a vase, a stack of books) that falls over when the player bumps into it;
 // every bump plays its sound, also once it lies on the floor.
-#include "platform/core/Behaviour.h"
+#include "game/world/FallingProp.h"
 #include "platform/core/Ref.h"
 
 namespace nl {
 
-class SoundSource;
-
-class rivObjects : public Behaviour {
+class rivObjects : public FallingProp {
   public:
     rivObjects();
     ~rivObjects() override;
@@ -17,11 +15,10 @@ class rivObjects : public Behaviour {
     Ref<SoundSource> Sound;
 
     void reflect(Reflector& r) override;
-    void onCollisionEnter(SceneObject& other) override;
-    void onTriggerEnter(SceneObject& other) override;
 
-  private:
-    void hit(const SceneObject& other);
+  protected:
+    bool fallsOn(std::string_view tag) const override;
+    SoundSource& fallSound() const override;
 };
 
 } // namespace nl

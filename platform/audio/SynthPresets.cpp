@@ -625,6 +625,88 @@ Samples menuMusic(const SynthParams& p, SynthNoise& rng) {
     return out;
 }
 
+// The ghost's: a breathy shriek sliding up when it is first seen, a falling wail when shot.
+// A few detuned partials through a formant, the pitch gliding from `from` to `to` (Hz).
+Samples ghostVoice(float from, float to, float seconds, float breath, SynthNoise& rng) {
+    Samples out = silence(seconds);
+    SynthFilter formant;
+    formant.set(1400 * std::sqrt(from / 700), 3);
+    float phase[3] = {0, 0.3f, 0.6f};
+    const float detune[3] = {1, 1.007f, 0.994f};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i), x = t / seconds;
+        const float f = from * std::pow(to / from, x) * (1 + 0.04f * std::sin(kTwoPi * 5.5f * t));
+        float tone = 0;
+        for (int k = 0; k < 3; ++k) {
+            phase[k] = frac(phase[k] + f * detune[k] / kRate);
+            tone += std::sin(kTwoPi * phase[k]) + 0.3f * std::sin(2 * kTwoPi * phase[k]);
+        }
+        const float env = std::min(1.f, t / 0.05f) * std::min(1.f, (seconds - t) / 0.4f);
+        out[i] = env * (0.3f * tone + formant.process(breath * rng.bipolar() + 0.2f * tone).band);
+    }
+    return out;
+}
+
+Samples ghostShriek(const SynthParams& p, SynthNoise& rng) {
+    const float v = p.pitch * vary(rng, 0.05f);
+    Samples out = ghostVoice(700 * v, 1500 * v, 1.4f, 2.5f, rng);
+    addNoise(out, rng, {.tau = 0.25f, .cutoff = 5000 * v, .q = 0.7f, .band = Band::High, .amp = 0.6f, .attack = 0.01f});
+    return out;
+}
+
+Samples ghostWail(const SynthParams& p, SynthNoise& rng) {
+    const float v = p.pitch * vary(rng, 0.05f);
+    return ghostVoice(650 * v, 260 * v, 1.8f, 1.5f, rng);
+}
+
+// A body dropping to the floor: the heavy hit, a softer second knock as it rolls, cloth.
+Samples bodyFall(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.9f);
+    const float v = p.pitch * vary(rng, 0.08f);
+    addThump(out, 0, 80 * v, 38 * v, 0.12f, 1.f);
+    addNoise(out, rng, {.tau = 0.06f, .cutoff = 400 * v, .amp = 1.f});
+    addThump(out, 0.16f, 70 * v, 40 * v, 0.08f, 0.45f);
+    addNoise(out, rng, {.at = 0.02f, .tau = 0.18f, .cutoff = 2200 * v, .q = 0.6f, .band = Band::Mid, .amp = 0.25f, .attack = 0.03f});
+    return out;
+}
+
+// A walking cane falling over: a hollow wooden knock and a bounce on hard floor...
+Samples caneKnock(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.6f);
+    const float v = p.pitch * vary(rng, 0.08f);
+    for (const auto& [at, amp] : {std::pair{0.f, 1.f}, std::pair{0.11f, 0.4f}, std::pair{0.17f, 0.15f}}) {
+        addThump(out, at, 420 * v, 300 * v, 0.025f, amp);
+        addNoise(out, rng, {.at = at, .tau = 0.015f, .cutoff = 1900 * v, .q = 6, .band = Band::Mid, .amp = 2 * amp});
+    }
+    return out;
+}
+
+// ...and a dull flop with a rustle on grass.
+Samples caneGrass(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(0.5f);
+    const float v = p.pitch * vary(rng, 0.08f);
+    addThump(out, 0, 160 * v, 80 * v, 0.04f, 0.6f);
+    addNoise(out, rng, {.tau = 0.05f, .cutoff = 350 * v, .amp = 0.8f});
+    addNoise(out, rng, {.at = 0.01f, .tau = 0.08f, .cutoff = 3500 * v, .q = 0.5f, .band = Band::High, .amp = 0.3f, .attack = 0.02f});
+    return out;
+}
+
+// A ceramic vase tipping over: a knock with the ringing, inharmonic partials of glazed clay.
+Samples ceramic(const SynthParams& p, SynthNoise& rng) {
+    Samples out = silence(1.f);
+    const float v = p.pitch * vary(rng, 0.06f);
+    for (const auto& [at, amp] : {std::pair{0.f, 1.f}, std::pair{0.2f, 0.5f}}) {
+        addNoise(out, rng, {.at = at, .tau = 0.01f, .cutoff = 1200 * v, .q = 2, .band = Band::Mid, .amp = 1.5f * amp});
+        const size_t start = framesOf(at);
+        for (const auto& [f, tau] : {std::pair{1250.f, 0.25f}, std::pair{2710.f, 0.15f}, std::pair{4180.f, 0.09f}})
+            for (size_t i = start; i < out.size(); ++i) {
+                const float t = timeOf(i - start);
+                out[i] += 0.25f * amp * std::exp(-t / tau) * std::sin(kTwoPi * f * v * t);
+            }
+    }
+    return out;
+}
+
 // A menu button: the dull tick of an old light switch, a short knock under a brief click.
 Samples menuClick(const SynthParams& p, SynthNoise& rng) {
     Samples out = silence(0.12f);
@@ -648,6 +730,8 @@ const std::vector<SynthPreset>& synthPresets() {
         {"trapSnap", trapSnap},   {"metalClank", metalClank},     {"snip", snip},
         {"ratchet", ratchet},     {"woodBreak", woodBreak},       {"garageMotor", garageMotor},
         {"pickup", pickup},       {"locked", locked},             {"flush", flush},
+        {"ghostShriek", ghostShriek}, {"ghostWail", ghostWail},   {"bodyFall", bodyFall},
+        {"caneKnock", caneKnock}, {"caneGrass", caneGrass},       {"ceramic", ceramic},
         {"drawer", drawer},
         {"trapOpen", trapOpen},   {"potKnock", potKnock},         {"carEngine", carEngine},
         {"endingTheme", endingTheme},

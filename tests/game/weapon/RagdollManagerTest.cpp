@@ -12,7 +12,7 @@ struct LimpBodyFixture : ::testing::Test {
     Scene* s = nullptr;
 
     void SetUp() override {
-        s = g.load(R"({"include": ["weapon/ragdolls.json", "weapon/shotgun.json"], "objects": [
+        s = g.load(R"({"include": ["weapon/weapon.json"], "objects": [
             {"name": "Floor", "position": [0, -0.5, 0], "components": [
                {"type": "BoxCollider", "fields": {"size": [40, 1, 40]}}]},
             {"name": "Cam", "position": [0, 1.6, -4], "components": [{"type": "Camera"}]}]})",
@@ -57,12 +57,16 @@ TEST_F(LimpBodyFixture, EachFigureIsThrownBackSettlesAndSleepsWithinAFewSeconds)
 
 TEST_F(LimpBodyFixture, ItSmokesAfterTwentyFiveSecondsAndIsGoneTwoSecondsLater) {
     SceneObject& body = s->spawn(*s->findTemplate("ragdollmuldra"), {0, 0, 0}, Quat(1, 0, 0, 0));
-    ParticleEmitter& smoke = *body.findChild("Smoke")->get<ParticleEmitter>();
+    ParticleEmitter& smoke = *body.findChild("Pelvis")->findChild("Smoke")->get<ParticleEmitter>();
     g.frames(50 * 25 - 5);
     EXPECT_FALSE(smoke.isEmitting());
     g.frames(10);
     EXPECT_TRUE(smoke.isEmitting());
     EXPECT_FALSE(smoke.particles().empty()) << "in view, so simulated";
+    const Vec3 lying = body.findChild("Pelvis")->position();
+    for (const Particle& p : smoke.particles())
+        EXPECT_LT(glm::length(Vec2(p.position.x - lying.x, p.position.z - lying.z)), 0.5f)
+            << "rising from where the body lies, not where the enemy stood";
     g.frames(50 * 2 - 10);
     EXPECT_TRUE(body.activeSelf());
     g.frames(10);

@@ -69,5 +69,30 @@ TEST_F(ShotgunFixture, TheBulletLeavesTheMuzzleAtBulletSpeedAlongItsAxis) {
     EXPECT_NEAR(bullet->position().z, 0, 0.01f);
 }
 
+TEST_F(ShotgunFixture, AGunPutAwayWhileCoolingDownFinishesTheCooldownWhenTakenUpAgain) {
+    struct Case {
+        int awayAt, backAt; // frames after the shot
+        int readyAt;        // first frame after the shot with the live button shown
+    };
+    // Away and back within the cooldown: ready on time. Back after it: ready at once. Away
+    // within the blocker's half second: the blocker too is back once the gun is.
+    for (const Case c : {Case{50, 100, 250}, Case{50, 400, 401}, Case{10, 20, 250}}) {
+        SCOPED_TRACE(c.awayAt);
+        SetUp();
+        pressShoot();
+        int readyAt = -1;
+        for (int frame = 1; frame <= 450 && readyAt < 0; ++frame) {
+            g.frames(1);
+            s->findPath("Gun")->setActive(frame < c.awayAt || frame >= c.backAt);
+            if (active("CanShoot"))
+                readyAt = frame;
+        }
+        EXPECT_NEAR(readyAt, c.readyAt, 1);
+        EXPECT_FALSE(active("CantShoot"));
+        EXPECT_TRUE(active("Blocker"));
+        EXPECT_TRUE(s->findPath("Pip")->get<SoundSource>()->isPlaying());
+    }
+}
+
 } // namespace
 } // namespace nl::test
