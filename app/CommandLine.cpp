@@ -100,6 +100,7 @@ std::string usage() {
            "  --fullscreen        full screen at the desktop's resolution\n"
            "  --quality N         starting graphics quality: 0 low, 1 medium (default), 2 high\n"
            "  --headless          run the game loop with no window and no sound device\n"
+           "  --autoplay          the bot plays the house (its stick, look and buttons), to watch\n"
            "  --frames N          run N frames, then exit (fixed 1/60 s steps)\n"
            "  --screenshot FILE   with --frames N: draw N frames, write the last as a PNG, exit\n"
            "  --check-scene FILE  check a scene file and list unset references; exit 1 on errors\n"
@@ -118,6 +119,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             cl.help = true;
         } else if (flag == "--headless") {
             cl.headless = true;
+        } else if (flag == "--autoplay") {
+            cl.autoplay = true;
         } else if (flag == "--fullscreen") {
             cl.fullscreen = true;
         } else if (auto replay = parseReplayFlag(flag, argc, argv, i, cl.replay, error)) {

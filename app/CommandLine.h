@@ -17,6 +17,7 @@ struct CommandLine {
     std::string mapFile;        // draw the scene from above into this PNG and exit
     uint64_t seed = 0;          // 0: seeded from the clock
     bool headless = false;
+    bool autoplay = false; // the bot plays the house
     bool fullscreen = false;
     int width = 1280; // window size in screen coordinates, 1..16384
     int height = 720;

@@ -1,4 +1,5 @@
 // The nightlatch executable: parses the flags, sets up the engine and runs the game loop.
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/ReplayRun.h"
 #include "app/SceneMap.h"
@@ -114,8 +115,11 @@ int main(int argc, char** argv) {
     registerGameBehaviours(engine.registry());
     if (!cl->checkScene.empty())
         return checkScene(engine, cl->checkScene);
-    const std::string start = session.startScene(
-        cl->scene.empty() ? defaultScene(engine) : cl->scene, config.contentDir);
+    // The bot plays the house itself, not the menu that leads there.
+    const std::string wanted = !cl->scene.empty() ? cl->scene
+                               : cl->autoplay     ? config.contentDir + "/house.json"
+                                                  : defaultScene(engine);
+    const std::string start = session.startScene(wanted, config.contentDir);
     session.configure(engine, services.quality, start);
     if (cl->layout > 0)
         keys::randomNR.write(engine.settings(), cl->layout);
@@ -127,6 +131,8 @@ int main(int argc, char** argv) {
         return writeMap(engine, cl->mapFile);
     if (!session.begin())
         return endSession(session, 1);
+    if (cl->autoplay)
+        session.setInputScript(autoplayScript(engine));
     if (cl->headless) {
         runHeadless(engine, session, cl->frames);
         return endSession(session, 0);

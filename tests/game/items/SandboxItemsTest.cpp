@@ -98,6 +98,7 @@ TEST_F(SandboxItems, EveryItemTemplateIsOfferedPickedAndDroppedThroughTheHud) {
         const char* tmpl;
         const char* pick;
         const char* drop;
+        const char* hand = nullptr; // the hand model, when it is not the template's "…Hand"
     };
     const Row rows[Interact::kItemCount] = {
         {"BatteryObj", "BatteryButton", "BatteryDropButton"},
@@ -108,7 +109,7 @@ TEST_F(SandboxItems, EveryItemTemplateIsOfferedPickedAndDroppedThroughTheHud) {
         {"PadlockKeyObj", "PadlockButton", "droppadlock"},
         {"BookObj", "TeddyButton", "DropTeddy"},
         {"HammerObj", "HammerButton", "DropHammer"},
-        {"GunObj", "ShotgunButton", "DropShotgun"},
+        {"GunObj", "ShotgunButton", "DropShotgun", "Shotgun"}, // the gun in hand is the weapon itself
         {"LeverObj", "LeverButton", "DropLever"},
     };
     const Vec3 spot = at("Items/BatteryObj").position();
@@ -116,6 +117,7 @@ TEST_F(SandboxItems, EveryItemTemplateIsOfferedPickedAndDroppedThroughTheHud) {
     for (int i = 0; i < Interact::kItemCount; ++i) {
         const Row& r = rows[i];
         SCOPED_TRACE(r.tmpl);
+        const std::string hand = std::string("Player/Head/Eyes/Camera/") + (r.hand ? r.hand : std::string(r.tmpl) + "Hand");
         const SceneObject* tmpl = scene->findTemplate(r.tmpl);
         ASSERT_NE(tmpl, nullptr);
         SceneObject& lying = scene->spawn(*tmpl, spot, Quat(1, 0, 0, 0));
@@ -124,13 +126,13 @@ TEST_F(SandboxItems, EveryItemTemplateIsOfferedPickedAndDroppedThroughTheHud) {
         ASSERT_TRUE(shown(std::string("Canvas/HandButtons/Items/") + r.pick));
         press(std::string("Canvas/HandButtons/Items/") + r.pick);
         EXPECT_TRUE(inventory->has(static_cast<Interact::Item>(i)));
-        EXPECT_TRUE(shown(std::string("Player/Head/Eyes/Camera/") + r.tmpl + "Hand"));
+        EXPECT_TRUE(shown(hand));
         g.frames(1, kFrame);
         EXPECT_EQ(scene->find(std::string(r.tmpl) + "(Clone)"), nullptr) << "the picked copy is gone";
 
         press(std::string("Canvas/DropButtons/Items/") + r.drop);
         EXPECT_FALSE(inventory->has(static_cast<Interact::Item>(i)));
-        EXPECT_FALSE(shown(std::string("Player/Head/Eyes/Camera/") + r.tmpl + "Hand"));
+        EXPECT_FALSE(shown(hand));
         SceneObject* dropped = scene->find(std::string(r.tmpl) + "(Clone)");
         ASSERT_NE(dropped, nullptr);
         scene->remove(*dropped);

@@ -41,7 +41,6 @@ TEST_F(DesktopControlsTest, ThePostureKeyTapsWhicheverPostureButtonIsShown) {
 
 TEST_F(DesktopControlsTest, AKeyWithNoButtonOnScreenDoesNothing) {
     EXPECT_FALSE(controls.press(*scene, *input, Action::Hide)); // not beside the bed
-    object("WeaponCanvas/ShootButton").setActive(false); // the sandbox starts with the shotgun in hand
     EXPECT_FALSE(controls.press(*scene, *input, Action::Shoot));
     object("Canvas/HideButton").setActive(true);
     EXPECT_EQ(DesktopControls::findButton(*scene, Action::Hide),

@@ -1,0 +1,39 @@
+#include "app/Autoplay.h"
+
+#include "bot/Bot.h"
+#include "bot/HousePlan.h"
+#include "platform/core/Engine.h"
+
+#include <iostream>
+#include <memory>
+
+namespace nl {
+
+InputScript autoplayScript(Engine& engine) {
+    auto bot = std::make_shared<std::unique_ptr<Bot>>();
+    auto reported = std::make_shared<bool>(false);
+    return [&engine, bot, reported](uint64_t frame, Input&, float&) {
+        if (frame == 0)
+            return true; // the house picks its layout as it starts
+        if (!*bot) {
+            std::string error;
+            *bot = std::make_unique<Bot>(engine);
+            for (Bot::Step& step : escapePlan(*engine.scene(), error))
+                (*bot)->add(std::move(step));
+            if (!error.empty()) {
+                std::cerr << "nightlatch: --autoplay: " << error << '\n';
+                return false;
+            }
+        }
+        // Once the plan is over the game goes on (the drive out, the ending) until it is closed.
+        if (!(*bot)->update() && !*reported) {
+            *reported = true;
+            std::cerr << "nightlatch: --autoplay: "
+                      << ((*bot)->done() ? "the plan is played out" : "the bot gave up: " + (*bot)->failure())
+                      << '\n';
+        }
+        return true;
+    };
+}
+
+} // namespace nl
