@@ -14,6 +14,8 @@ inline std::string tempPath(const std::string& name) {
     static int counter = 0;
     const auto dir = std::filesystem::temp_directory_path() /
                      ("nightlatch-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    // Process ids come round again over a long run: what an earlier test left here is not ours.
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }
