@@ -11,7 +11,6 @@
 namespace nl {
 namespace {
 
-constexpr float kMaxDragPixels = 60;
 constexpr float kAimedDegrees = 0.6f; // a key lying flat is a few centimetres wide
 
 float elevation(Vec3 direction) {
@@ -30,7 +29,7 @@ bool aimAt(const WalkerView& view, Fingers& fingers, const SceneObject& eye, Vec
     }
     const auto drag = [&](float degrees) {
         return std::abs(degrees) < 0.1f ? 0.f
-                                        : std::clamp(degrees / view.lookSpeed, -kMaxDragPixels, kMaxDragPixels);
+                                        : Fingers::dragFor(degrees, view.lookSpeed);
     };
     fingers.stick(*view.stick, Vec2(0));
     fingers.look(*view.lookArea, Vec2(drag(yaw), drag(pitch)));

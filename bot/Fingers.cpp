@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiRect.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace nl {
@@ -14,7 +15,13 @@ Vec2 centre(const UiRect& r) {
     return box.min + box.size * 0.5f;
 }
 
+constexpr float kMaxDragPixels = 60;
+
 } // namespace
+
+float Fingers::dragFor(float degrees, float lookSpeed) {
+    return std::clamp(degrees / lookSpeed, -kMaxDragPixels, kMaxDragPixels);
+}
 
 void Fingers::stick(const UiRect& stick, Vec2 direction) {
     liftTap();

@@ -23,6 +23,9 @@ class Fingers {
     void tap(const UiRect& button);
     /// Lifts every finger.
     void release();
+    /// The look drag, in pixels, that turns the view by `degrees` at `lookSpeed` degrees per
+    /// pixel; never more than a thumb moves in one frame, so turns take a few frames as a person's do.
+    static float dragFor(float degrees, float lookSpeed);
 
   private:
     struct Finger {

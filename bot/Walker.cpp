@@ -13,8 +13,6 @@ namespace {
 
 float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
-// The largest drag of one frame, pixels: quick turns, but never a blur a player could not do.
-constexpr float kMaxDragPixels = 60;
 // Corners closer than this count as passed.
 constexpr float kCornerReach = 0.35f;
 // Facing within this many degrees, the stick pushes forward; beyond it the bot turns in place.
@@ -80,7 +78,7 @@ bool Walker::step(const WalkerView& view, Fingers& fingers) {
         ++next_;
     const Vec3 target = next_ < path_.size() ? path_[next_] : goal_;
     const float error = headingError(view.player->forward(), target - at);
-    const float drag = std::clamp(error / view.lookSpeed, -kMaxDragPixels, kMaxDragPixels);
+    const float drag = Fingers::dragFor(error, view.lookSpeed);
     fingers.look(*view.lookArea, Vec2(std::abs(error) < 1 ? 0 : drag, 0));
     const bool facing = std::abs(error) < kWalkCone;
     fingers.stick(*view.stick, facing ? Vec2(0, 1) : Vec2(0));
