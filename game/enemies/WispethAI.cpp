@@ -92,6 +92,11 @@ void WispethAI::start() {
         audio->setPaused(false);
 }
 
+void WispethAI::showHealthBar(bool shown) {
+    if (usingHealthSlider && healthSlider)
+        healthSlider->object().setActive(shown);
+}
+
 bool WispethAI::visible() const {
     const RenderWorld* world = scene().system<RenderWorld>();
     return world && world->isVisible(veilMesh->worldBounds(), *playerCam);

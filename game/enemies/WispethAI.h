@@ -95,12 +95,16 @@ class WispethAI : public Behaviour {
     void reflect(Reflector& r) override;
     void start() override;
     void update() override;
+    /// The health bar is shown only while the ghost is about.
+    void onEnable() override { showHealthBar(true); }
+    void onDisable() override { showHealthBar(false); }
     /// A bullet or an explosion drives the ghost back.
     void onTriggerEnter(SceneObject& other) override;
     /// Agent off, to the reset point, 2 seconds, agent on.
     Sequence resetVeil();
 
   private:
+    void showHealthBar(bool shown);
     void reflectRig(Reflector& r);
     void reflectShelters(Reflector& r);
     bool visible() const;

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <optional>
+#include <unordered_set>
 
 namespace nl {
 
@@ -635,6 +636,42 @@ std::unique_ptr<Scene> SceneLoader::loadText(const std::string& text, const std:
     return scene;
 }
 
+namespace {
+
+void collectTargets(const SceneObject& o, std::unordered_set<const SceneObject*>& out) {
+    for (auto& c : o.components()) {
+        FieldTable table(*c);
+        for (auto& entry : table.fields())
+            forEachRef(entry.second, [&](const RefBase& r, const std::string&) {
+                if (r.isSet())
+                    out.insert(r.object());
+            });
+    }
+    for (const SceneObject* child : o.children())
+        collectTargets(*child, out);
+}
+
+// The templates some reference points at, so behaviours can spawn copies of them at play time.
+// The others are only placed by the scene file, and each placement is checked on its own.
+std::vector<const SceneObject*> spawnedTemplates(const Scene& scene) {
+    std::unordered_set<const SceneObject*> targets;
+    for (const SceneObject* t : scene.templates()) {
+        std::unordered_set<const SceneObject*> own;
+        collectTargets(*t, own);
+        own.erase(t); // a template's references to its own root
+        targets.insert(own.begin(), own.end());
+    }
+    for (const SceneObject* r : scene.roots())
+        collectTargets(*r, targets);
+    std::vector<const SceneObject*> out;
+    for (const SceneObject* t : scene.templates())
+        if (targets.contains(t))
+            out.push_back(t);
+    return out;
+}
+
+} // namespace
+
 std::vector<std::string> unsetReferences(const Scene& scene) {
     std::vector<std::string> out;
     auto visit = [&](auto& self, const SceneObject& o) -> void {
@@ -649,7 +686,7 @@ std::vector<std::string> unsetReferences(const Scene& scene) {
         for (const SceneObject* child : o.children())
             self(self, *child);
     };
-    for (const SceneObject* t : scene.templates())
+    for (const SceneObject* t : spawnedTemplates(scene))
         visit(visit, *t);
     for (const SceneObject* r : scene.roots())
         visit(visit, *r);

@@ -36,6 +36,7 @@ private:
 };
 
 /// The reference fields left unset in `scene`, one line per field: "A/B: DoorScript.hinge".
+/// Templates count only when a reference points at one (a behaviour may spawn it).
 std::vector<std::string> unsetReferences(const Scene& scene);
 
 } // namespace nl

@@ -165,6 +165,23 @@ TEST_F(SceneLoaderTest, ListsUnsetReferencesPerBehaviour) {
     EXPECT_NE(std::find(unset.begin(), unset.end(), "House/Door2: DoorScript.route[1].at"), unset.end());
 }
 
+// A template only placed by the file is checked through its placements; one a reference points
+// at can be spawned during play, so its own unset references count.
+TEST_F(SceneLoaderTest, ListsUnsetReferencesOfSpawnableTemplatesOnly) {
+    auto scene = load(R"({
+      "templates": {
+        "Placed": {"name": "Placed", "components": [{"type": "DoorScript", "fields": {"leaf": "."}}]},
+        "Spawned": {"name": "Spawned", "components": [{"type": "DoorScript", "fields": {"leaf": "."}}]}},
+      "objects": [{"template": "Placed", "name": "Door1"},
+                  {"name": "Gun", "components": [{"type": "DoorScript", "fields": {"leaf": "@Spawned"}}]}]})");
+    ASSERT_TRUE(scene) << firstError();
+    const auto unset = unsetReferences(*scene);
+    auto listed = [&](const char* line) { return std::find(unset.begin(), unset.end(), line) != unset.end(); };
+    EXPECT_TRUE(listed("Door1: DoorScript.player"));
+    EXPECT_FALSE(listed("Placed: DoorScript.player")) << "its own root reference does not make it spawnable";
+    EXPECT_TRUE(listed("Spawned: DoorScript.player"));
+}
+
 // A template naming scene objects: every copy, placed by the file or spawned later, points at
 // those objects of its own scene.
 TEST_F(SceneLoaderTest, TemplateReferencesToSceneObjectsBindInEveryCopy) {
