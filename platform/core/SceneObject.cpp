@@ -116,9 +116,13 @@ bool SceneObject::contains(const SceneObject& other) const {
 }
 
 Mat4 SceneObject::localToWorld() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+    if (worldAt_ > 0 && !placementSetSince(worldAt_))
+        return world_;
+    const Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                       glm::scale(Mat4(1), localScale_);
+    world_ = parent_ ? parent_->localToWorld() * local : local;
+    worldAt_ = placementClock_;
+    return world_;
 }
 
 Vec3 SceneObject::position() const {
@@ -131,7 +135,13 @@ void SceneObject::setPosition(Vec3 world) {
 }
 
 Quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_)
+        return localRotation_;
+    if (rotationAt_ == 0 || placementSetSince(rotationAt_)) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        rotationAt_ = placementClock_;
+    }
+    return worldRotation_;
 }
 
 void SceneObject::setRotation(Quat world) {

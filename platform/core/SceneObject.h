@@ -162,6 +162,12 @@ private:
     Vec3 localScale_{1};
     uint64_t placementStamp_ = 0; // placementClock_ when the placement or parent was last set
     static inline uint64_t placementClock_ = 0;
+    // localToWorld() and rotation() as last worked out, at placementClock_ values worldAt_ and
+    // rotationAt_ (0: never): valid while nothing on the parent chain was placed since, so
+    // unmoved objects are not multiplied out on every ask.
+    mutable Mat4 world_{1};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable uint64_t worldAt_ = 0, rotationAt_ = 0;
 };
 
 } // namespace nl
