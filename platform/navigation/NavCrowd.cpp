@@ -121,7 +121,9 @@ dtCrowdAgentParams NavCrowd::params(Slot& s) {
     p.height = std::max(a.height, 0.1f);
     p.maxAcceleration = std::max(a.acceleration, 0.f);
     p.maxSpeed = a.isStopped ? 0.f : std::max(a.speed, 0.f);
-    p.collisionQueryRange = p.radius * 12;
+    // Walls and agents within eight radii (2.4 m for a 0.3 m agent) steer it: gathering the
+    // walls within twelve, the usual reach, was a quarter of a chase's frame.
+    p.collisionQueryRange = p.radius * 8;
     p.pathOptimizationRange = p.radius * 30;
     p.separationWeight = 2;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |

@@ -65,6 +65,9 @@ BulletScene::BulletScene(Scene& scene) : scene_(scene) {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get());
     world_->setGravity(toBt(gravity_));
+    // The solver stops iterating once no contact's velocity changes by more than 1 mm/s in an
+    // iteration, so resting bodies do not always take all ten.
+    world_->getSolverInfo().m_leastSquaresResidualThreshold = 1e-6f;
     // Only moving things need new bounds each step; place() renews those gameplay moves.
     world_->setForceUpdateAllAabbs(false);
     joints_ = std::make_unique<BulletJoints>(*world_, scene.engine().log());
