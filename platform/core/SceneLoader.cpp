@@ -7,7 +7,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FieldJson.h"
 #include "platform/core/FieldTable.h"
-#include "platform/core/Parallel.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScenePaths.h"
@@ -167,7 +166,6 @@ private:
             fail({}, {}, {}, "\"include\" must be a list of file names");
             return;
         }
-        parseAhead(list, file);
         for (const json& entry : list) {
             if (!entry.is_string() || entry.get<std::string>().empty() ||
                 entry.get<std::string>().front() == '/') {
@@ -194,56 +192,16 @@ private:
         }
     }
 
-    // One included file as read and parsed, with the errors parsing raised.
-    struct Parsed {
-        bool read = false;
-        std::optional<json> doc;
-        std::vector<LoadError> errors;
-    };
-
-    static Parsed readAndParse(const std::string& path) {
-        Parsed p;
-        std::string text;
-        p.read = readText(path, text);
-        if (p.read)
-            p.doc = parseDocument(text, path, p.errors);
-        return p;
-    }
-
-    // Parsing is most of a load's reading: the files a list includes are parsed together, a few
-    // at once, before they are taken in order. Only what the list itself may include is read.
-    void parseAhead(const json& list, const std::string& file) {
-        std::vector<std::string> paths;
-        for (const json& entry : list) {
-            if (includedFiles_ + static_cast<int>(paths.size()) >= kMaxIncludedFiles)
-                break;
-            if (!entry.is_string() || entry.get<std::string>().empty() ||
-                entry.get<std::string>().front() == '/')
-                continue;
-            const std::string path = siblingPath(file, entry.get<std::string>());
-            if (!ahead_.contains(path) && std::find(paths.begin(), paths.end(), path) == paths.end())
-                paths.push_back(path);
-        }
-        std::vector<Parsed> parsed(paths.size());
-        forEachInParallel(static_cast<int>(paths.size()),
-                          [&](int i) { parsed[i] = readAndParse(paths[i]); });
-        for (size_t i = 0; i < paths.size(); ++i)
-            ahead_.emplace(paths[i], std::move(parsed[i]));
-    }
-
     const json* readIncluded(const std::string& path, const std::string& name) {
-        auto ahead = ahead_.find(path);
-        Parsed p = ahead != ahead_.end() ? std::move(ahead->second) : readAndParse(path);
-        if (ahead != ahead_.end())
-            ahead_.erase(ahead);
-        if (!p.read) {
+        std::string text;
+        if (!readText(path, text)) {
             fail({}, {}, {}, "cannot read included file \"" + name + "\" (" + path + ")");
             return nullptr;
         }
-        errors_.insert(errors_.end(), p.errors.begin(), p.errors.end());
-        if (!p.doc)
+        std::optional<json> doc = parseDocument(text, path, errors_);
+        if (!doc)
             return nullptr;
-        included_.push_back(std::make_unique<json>(std::move(*p.doc)));
+        included_.push_back(std::make_unique<json>(std::move(*doc)));
         return included_.back().get();
     }
 
@@ -568,7 +526,6 @@ private:
     std::map<std::string, Source> templateDefs_;
     std::vector<Source> objectDefs_;
     std::vector<std::unique_ptr<json>> included_;
-    std::map<std::string, Parsed> ahead_; // parsed ahead by parseAhead, not yet taken
     std::vector<std::string> including_;
     std::set<std::string> building_;
     std::vector<PendingRef> pending_;
