@@ -64,7 +64,8 @@ btScalar ContactCollector::addSingleResult(btManifoldPoint& cp, const btCollisio
 OverlapCollector::OverlapCollector(const Entry& trigger, QueryFilter filter, btCollisionWorld& world)
     : trigger_(trigger), filter_(filter), world_(world) {}
 
-void OverlapCollector::collect() {
+void OverlapCollector::collect(bool staticOnly) {
+    staticOnly_ = staticOnly;
     const btCollisionObject& self = *trigger_.object3d;
     btVector3 lo, hi;
     self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
@@ -72,7 +73,7 @@ void OverlapCollector::collect() {
 }
 
 bool OverlapCollector::process(const btBroadphaseProxy* proxy) {
-    if (const Entry* e = entryOfProxy(proxy))
+    if (const Entry* e = entryOfProxy(proxy); e && !(staticOnly_ && e->moves()))
         consider(*e);
     return true;
 }
@@ -94,8 +95,10 @@ void OverlapCollector::consider(const Entry& other) {
 
 void OverlapCollector::test(const Entry& other, const PartInfo& part, const btCollisionShape& shape,
                             const btTransform& placed) {
-    if (!filter_.acceptsPart(part))
+    if (!filter_.acceptsPart(part)) {
+        exact = false;
         return;
+    }
     const btCollisionObject& self = *trigger_.object3d;
     const std::optional<bool> overlaps =
         shapesOverlap(*self.getCollisionShape(), self.getWorldTransform(), shape, placed);
@@ -103,6 +106,7 @@ void OverlapCollector::test(const Entry& other, const PartInfo& part, const btCo
         parts.push_back(&part);
     } else if (!overlaps) {
         // A shape the exact tests do not know: Bullet's own contact test decides.
+        exact = false;
         ContactCollector pair(self, filter_);
         world_.contactPairTest(const_cast<btCollisionObject*>(&self), other.object3d.get(), pair);
         for (const ProbeContact& c : pair.contacts)

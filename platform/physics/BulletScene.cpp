@@ -194,6 +194,7 @@ void BulletScene::rebuild(SceneObject& owner) {
         return;
     Group& group = groups_[key];
     orderStale_ = true;
+    ++staticEpoch_;
     std::vector<const PartRec*> solids;
     for (const PartRec* p : mine) {
         if (hasBody && !isTriggerPart(*p->component))
@@ -227,6 +228,7 @@ void BulletScene::destroyGroup(uint32_t key) {
     }
     groups_.erase(it);
     orderStale_ = true;
+    ++staticEpoch_;
 }
 
 PartInfo BulletScene::partInfo(const PartRec& rec) const {
@@ -488,6 +490,8 @@ void BulletScene::place(Entry& e, Vec3 position, Quat rotation) {
     world_->updateSingleAabb(&co);
     if (e.kind == EntryKind::Static && e.placed)
         wakeAround(co);
+    if (!e.moves())
+        ++staticEpoch_;
     e.lastPosition = position;
     e.lastRotation = rotation;
     e.placed = true;
@@ -550,7 +554,7 @@ void BulletScene::writeBack() {
 void BulletScene::collectTouches() {
     MovingBounds movers;
     for (Entry* e : entries())
-        if (e->kind == EntryKind::Body || e->kind == EntryKind::Capsule || e->onBody)
+        if (e->moves())
             movers.add(*e);
     movers.sort();
     for (Entry* e : entries()) {
@@ -561,13 +565,28 @@ void BulletScene::collectTouches() {
         filter.movingOnly = !e->onBody;
         OverlapCollector overlaps(*e, filter, *world_);
         if (e->onBody)
-            overlaps.collect();
-        else
-            movers.forEachMeeting(*e, [&](const Entry& m) { overlaps.consider(m); });
+            collectStaticOverlaps(*e, overlaps);
+        movers.forEachMeeting(*e, [&](const Entry& m) { overlaps.consider(m); });
         const PartInfo& self = e->parts.front();
         for (const PartInfo* part : overlaps.parts)
             touches_.addOverlap({self.serial, self.objectId}, {part->serial, part->objectId});
     }
+}
+
+// Most triggers on bodies lie still (a trap, a vase): the static volumes they overlap are those
+// of the last step unless the trigger or some static volume moved since.
+void BulletScene::collectStaticOverlaps(Entry& trigger, OverlapCollector& overlaps) {
+    StaticOverlaps& memo = trigger.statics;
+    const btTransform& at = trigger.object3d->getWorldTransform();
+    if (memo.known && memo.epoch == staticEpoch_ && memo.at == at) {
+        overlaps.parts.insert(overlaps.parts.end(), memo.parts.begin(), memo.parts.end());
+        return;
+    }
+    overlaps.collect(true);
+    memo.known = overlaps.exact;
+    memo.at = at;
+    memo.epoch = staticEpoch_;
+    memo.parts = overlaps.parts;
 }
 
 void BulletScene::collectContacts() {

@@ -160,5 +160,28 @@ TEST(Trigger, CarriedByABodyFollowsItAndTouchesStaticGeometry) {
     EXPECT_EQ(heard.heard, (std::vector<std::string>{"enter Floor", "contact Floor"}));
 }
 
+// A trigger on a body that stays put still hears static geometry that gameplay moves into it,
+// out of it, or adds around it.
+TEST(Trigger, CarriedByAStillBodyHearsStaticGeometryMovedOrAdded) {
+    PhysicsScene p;
+    SceneObject& trap = p.scene->createObject("Trap");
+    trap.setPosition(Vec3(0, 1, 0));
+    trap.add<PhysicsBody>().isKinematic = true;
+    auto& zone = trap.add<SphereCollider>();
+    zone.isTrigger = true;
+    zone.radius = 0.5f;
+    auto& heard = trap.add<Recorder>();
+    SceneObject& door = p.box("Door", Vec3(3, 1, 0), Vec3(1));
+    p.steps(3);
+    EXPECT_TRUE(heard.heard.empty());
+    door.setPosition(Vec3(0.8f, 1, 0)); // its near face 0.2 m into the sphere
+    p.steps(3);
+    door.setPosition(Vec3(1.2f, 1, 0)); // 0.2 m clear
+    p.steps(3);
+    p.box("Crate", Vec3(0, 1, 0.6f), Vec3(0.4f));
+    p.steps(3);
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"enter Door", "exit Door", "enter Crate"}));
+}
+
 } // namespace
 } // namespace nl::test
