@@ -36,15 +36,6 @@ struct PartInfo {
     ObjectId objectId;                    // the same object, stale-safe for later events
 };
 
-/// The static volumes a trigger carried by a body overlapped when last asked: still the answer
-/// while the trigger stays where it was and no static volume was placed, added or removed.
-struct StaticOverlaps {
-    bool known = false;
-    btTransform at;     // the trigger's world transform then
-    uint64_t epoch = 0; // BulletScene's count of static changes then
-    std::vector<const PartInfo*> parts;
-};
-
 /// One Bullet collision object and the components it stands for.
 struct Entry {
     uint64_t serial = 0;       // the body's or the lone part's serial: identity in event diffs
@@ -67,7 +58,6 @@ struct Entry {
     bool appliedFreeze = false;
     bool appliedDetect = true; // capsule entries: detectCollisions as applied
     bool onBody = false;       // a trigger that moves with a body (it may touch static geometry)
-    StaticOverlaps statics;    // triggers on bodies: what static geometry they overlap
 
     /// The Bullet body of a Body entry, null for the others.
     btRigidBody* rigid() const { return btRigidBody::upcast(object3d.get()); }
@@ -75,8 +65,6 @@ struct Entry {
     const PartInfo* partAt(int childIndex) const;
     /// True for a body the simulation moves (not kinematic).
     bool isDynamic() const;
-    /// True for what may move between steps: bodies, capsules and the triggers they carry.
-    bool moves() const { return kind == EntryKind::Body || kind == EntryKind::Capsule || onBody; }
 };
 
 /// True when no component is infinite or NaN.

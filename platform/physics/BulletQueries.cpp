@@ -64,8 +64,7 @@ btScalar ContactCollector::addSingleResult(btManifoldPoint& cp, const btCollisio
 OverlapCollector::OverlapCollector(const Entry& trigger, QueryFilter filter, btCollisionWorld& world)
     : trigger_(trigger), filter_(filter), world_(world) {}
 
-void OverlapCollector::collect(bool staticOnly) {
-    staticOnly_ = staticOnly;
+void OverlapCollector::collect() {
     const btCollisionObject& self = *trigger_.object3d;
     btVector3 lo, hi;
     self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
@@ -73,7 +72,7 @@ void OverlapCollector::collect(bool staticOnly) {
 }
 
 bool OverlapCollector::process(const btBroadphaseProxy* proxy) {
-    if (const Entry* e = entryOfProxy(proxy); e && !(staticOnly_ && e->moves()))
+    if (const Entry* e = entryOfProxy(proxy))
         consider(*e);
     return true;
 }
@@ -95,10 +94,8 @@ void OverlapCollector::consider(const Entry& other) {
 
 void OverlapCollector::test(const Entry& other, const PartInfo& part, const btCollisionShape& shape,
                             const btTransform& placed) {
-    if (!filter_.acceptsPart(part)) {
-        exact = false;
+    if (!filter_.acceptsPart(part))
         return;
-    }
     const btCollisionObject& self = *trigger_.object3d;
     const std::optional<bool> overlaps =
         shapesOverlap(*self.getCollisionShape(), self.getWorldTransform(), shape, placed);
@@ -106,7 +103,6 @@ void OverlapCollector::test(const Entry& other, const PartInfo& part, const btCo
         parts.push_back(&part);
     } else if (!overlaps) {
         // A shape the exact tests do not know: Bullet's own contact test decides.
-        exact = false;
         ContactCollector pair(self, filter_);
         world_.contactPairTest(const_cast<btCollisionObject*>(&self), other.object3d.get(), pair);
         for (const ProbeContact& c : pair.contacts)

@@ -58,18 +58,14 @@ class OverlapCollector : public btBroadphaseAabbCallback {
 public:
     /// Collects for `trigger` (in `world`) what the filter accepts; run it with collect().
     OverlapCollector(const Entry& trigger, QueryFilter filter, btCollisionWorld& world);
-    /// Asks the broadphase for the candidates and tests them; `staticOnly` leaves out the
-    /// entries that move.
-    void collect(bool staticOnly = false);
+    /// Asks the broadphase for the candidates and tests them.
+    void collect();
     /// Bullet offers one candidate whose bounds meet the trigger's.
     bool process(const btBroadphaseProxy* proxy) override;
     /// Tests the volumes of one candidate entry the filter accepts.
     void consider(const Entry& other);
     /// Each overlapped volume once.
     std::vector<const PartInfo*> parts;
-    /// False once a volume was filtered out by its layer or decided by Bullet's contact test:
-    /// what was found then may not hold for the same placements later.
-    bool exact = true;
 
 private:
     void test(const Entry& other, const PartInfo& part, const btCollisionShape& shape,
@@ -77,7 +73,6 @@ private:
     const Entry& trigger_;
     QueryFilter filter_;
     btCollisionWorld& world_;
-    bool staticOnly_ = false;
 };
 
 /// The nearest solid surface a swept convex shape meets while moving along `direction`.

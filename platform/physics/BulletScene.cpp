@@ -194,7 +194,6 @@ void BulletScene::rebuild(SceneObject& owner) {
         return;
     Group& group = groups_[key];
     orderStale_ = true;
-    ++staticEpoch_;
     std::vector<const PartRec*> solids;
     for (const PartRec* p : mine) {
         if (hasBody && !isTriggerPart(*p->component))
@@ -228,7 +227,6 @@ void BulletScene::destroyGroup(uint32_t key) {
     }
     groups_.erase(it);
     orderStale_ = true;
-    ++staticEpoch_;
 }
 
 PartInfo BulletScene::partInfo(const PartRec& rec) const {
@@ -490,8 +488,6 @@ void BulletScene::place(Entry& e, Vec3 position, Quat rotation) {
     world_->updateSingleAabb(&co);
     if (e.kind == EntryKind::Static && e.placed)
         wakeAround(co);
-    if (!e.moves())
-        ++staticEpoch_;
     e.lastPosition = position;
     e.lastRotation = rotation;
     e.placed = true;
@@ -554,7 +550,7 @@ void BulletScene::writeBack() {
 void BulletScene::collectTouches() {
     MovingBounds movers;
     for (Entry* e : entries())
-        if (e->moves())
+        if (e->kind == EntryKind::Body || e->kind == EntryKind::Capsule || e->onBody)
             movers.add(*e);
     movers.sort();
     for (Entry* e : entries()) {
@@ -565,28 +561,13 @@ void BulletScene::collectTouches() {
         filter.movingOnly = !e->onBody;
         OverlapCollector overlaps(*e, filter, *world_);
         if (e->onBody)
-            collectStaticOverlaps(*e, overlaps);
-        movers.forEachMeeting(*e, [&](const Entry& m) { overlaps.consider(m); });
+            overlaps.collect();
+        else
+            movers.forEachMeeting(*e, [&](const Entry& m) { overlaps.consider(m); });
         const PartInfo& self = e->parts.front();
         for (const PartInfo* part : overlaps.parts)
             touches_.addOverlap({self.serial, self.objectId}, {part->serial, part->objectId});
     }
-}
-
-// Most triggers on bodies lie still (a trap, a vase): the static volumes they overlap are those
-// of the last step unless the trigger or some static volume moved since.
-void BulletScene::collectStaticOverlaps(Entry& trigger, OverlapCollector& overlaps) {
-    StaticOverlaps& memo = trigger.statics;
-    const btTransform& at = trigger.object3d->getWorldTransform();
-    if (memo.known && memo.epoch == staticEpoch_ && memo.at == at) {
-        overlaps.parts.insert(overlaps.parts.end(), memo.parts.begin(), memo.parts.end());
-        return;
-    }
-    overlaps.collect(true);
-    memo.known = overlaps.exact;
-    memo.at = at;
-    memo.epoch = staticEpoch_;
-    memo.parts = overlaps.parts;
 }
 
 void BulletScene::collectContacts() {

@@ -101,7 +101,6 @@ private:
     void applyPending();
     void writeBack();
     void collectTouches();
-    void collectStaticOverlaps(Entry& trigger, OverlapCollector& overlaps);
     void collectContacts();
     const std::vector<Entry*>& entries();
 
@@ -123,9 +122,6 @@ private:
     // step walk this list instead of the tree.
     std::vector<Entry*> order_;
     bool orderStale_ = true;
-    // Counts the changes to static volumes (placed, added, removed): a trigger's memory of the
-    // static volumes it overlaps holds while the count stays.
-    uint64_t staticEpoch_ = 0;
     uint64_t nextSerial_ = 1;
     TouchTracker touches_;
 };

@@ -138,10 +138,13 @@ void RayCaster::test(const Entry& e, const PartInfo& part, const btCollisionShap
     hit.distance = h->distance;
     hit.point = toVec(from_ + direction_ * h->distance);
     hit.normal = toVec((world.getBasis() * h->normal).normalized());
-    if (all_)
+    if (all_) {
         hits.push_back(hit);
-    else
-        hits.assign(1, hit);
+        return;
+    }
+    hits.assign(1, hit);
+    // The broadphase walks its moving objects, then the static ones only as far as this.
+    m_lambda_max = hit.distance;
 }
 
 } // namespace nl::detail
