@@ -100,8 +100,30 @@ RayCaster::RayCaster(QueryFilter filter, bool all, btVector3 from, btVector3 dir
     m_lambda_max = length;
 }
 
-void RayCaster::cast(btBroadphaseInterface& broadphase) {
-    broadphase.rayTest(from_, from_ + direction_ * length_, *this);
+// Bullet's own walk of its two trees (moving objects, then static ones), in the same order,
+// except that a nearest-hit ray no longer opens the boxes that begin beyond the nearest hit so
+// far: nothing in them could be nearer, so the answer is the same.
+void RayCaster::cast(const btDbvtBroadphase& broadphase) {
+    std::vector<const btDbvtNode*> stack;
+    stack.reserve(64);
+    for (const btDbvt& tree : broadphase.m_sets) {
+        if (tree.m_root)
+            stack.push_back(tree.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+            btScalar entry = 1;
+            if (!btRayAabb2(from_, m_rayDirectionInverse, m_signs, bounds, entry, 0, m_lambda_max))
+                continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+            } else {
+                process(static_cast<const btBroadphaseProxy*>(node->data));
+            }
+        }
+    }
 }
 
 bool RayCaster::process(const btBroadphaseProxy* proxy) {
@@ -143,8 +165,7 @@ void RayCaster::test(const Entry& e, const PartInfo& part, const btCollisionShap
         return;
     }
     hits.assign(1, hit);
-    // The broadphase walks its moving objects, then the static ones only as far as this.
-    m_lambda_max = hit.distance;
+    m_lambda_max = hit.distance; // see cast()
 }
 
 } // namespace nl::detail

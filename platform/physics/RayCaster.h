@@ -26,7 +26,7 @@ public:
     /// A ray from `from`, along the unit `direction`, `length` metres long.
     RayCaster(QueryFilter filter, bool all, btVector3 from, btVector3 direction, float length);
     /// Runs the ray through `broadphase`.
-    void cast(btBroadphaseInterface& broadphase);
+    void cast(const btDbvtBroadphase& broadphase);
     /// The broadphase offers an object whose bounds the ray crosses.
     bool process(const btBroadphaseProxy* proxy) override;
     /// Hits found (unordered when collecting all).
