@@ -74,6 +74,27 @@ TEST(Raycast, AllHitsComeNearestFirst) {
     EXPECT_EQ(hits[1].object, &p.farWall);
 }
 
+// Rays skip what lies beyond their nearest hit so far: with many walls in a row and a ball among
+// them, the nearest is still found wherever it stands, and every hit is still listed.
+TEST(Raycast, NearestAmongManyWallsAndABodyWhereverTheBodyStands) {
+    for (float ballAt : {2.f, 7.5f, 14.5f, 30.f}) {
+        PhysicsScene p;
+        for (int i = 0; i < 24; ++i)
+            p.box("Wall" + std::to_string(i), Vec3(0, 0, 5 + 1.5f * i), Vec3(2, 2, 0.5f));
+        SceneObject& ball = p.ball("Ball", Vec3(0, 0, ballAt), 0.25f, 1, false);
+        p.steps(3); // long enough for Bullet to file the walls among its static objects
+        auto hit = p.world->raycast(Vec3(0), Vec3(0, 0, 1), 60);
+        ASSERT_TRUE(hit) << ballAt;
+        EXPECT_EQ(hit->object->name(), ballAt < 4.75f ? "Ball" : "Wall0") << ballAt;
+        p.scene->find("Wall0")->setActive(false);
+        p.scene->find("Wall1")->setActive(false);
+        hit = p.world->raycast(Vec3(0), Vec3(0, 0, 1), 60);
+        ASSERT_TRUE(hit) << ballAt;
+        EXPECT_EQ(hit->object, ballAt < 7.75f ? &ball : p.scene->find("Wall2")) << ballAt;
+        EXPECT_EQ(p.world->raycastAll(Vec3(0), Vec3(0, 0, 1), 60).size(), 23u) << ballAt;
+    }
+}
+
 TEST(Raycast, SeesABodyAndAVolumeSwitchedOnThisFrame) {
     PhysicsScene p;
     SceneObject& ball = p.ball("Ball", Vec3(0, 0, 3), 0.5f);
