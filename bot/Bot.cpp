@@ -141,6 +141,8 @@ bool Bot::update() {
     if (!view(v))
         return false;
     watchForThreats();
+    if (mayChangePosture() && evader_->keepLow(v, onTheWay()))
+        return true;
     Step& step = plan_.front();
     ++phaseFrames_;
     switch (step.kind) {
@@ -180,6 +182,16 @@ void Bot::watchForThreats() {
     plan_.push_front(std::move(evade));
     phase_ = Phase::Start;
     phaseFrames_ = 0;
+}
+
+// Not while a press is taking effect or the car is being got into.
+bool Bot::mayChangePosture() const { return phase_ != Phase::Settle && plan_.front().kind != Step::Kind::Tap; }
+
+// Low only on the way: aiming and pressing are done standing, as the places to use things were chosen.
+bool Bot::onTheWay() const {
+    const Step& step = plan_.front();
+    return step.kind == Step::Kind::Evade || step.kind == Step::Kind::Walk ||
+           (step.kind == Step::Kind::Use && (phase_ == Phase::Approach || step.usableLow));
 }
 
 bool Bot::evadeStep(const WalkerView& v, Step& step) {
@@ -283,6 +295,7 @@ bool Bot::openDoorAhead(const WalkerView& v, const Walker& walker) {
         if (flatDistance(leaf->position(), at) > kDoorAhead || !onSegment(leaf->position(), at, walker.nextCorner()))
             continue;
         plan_.push_front(use("open " + door->object().name(), leaf->path(), doorButtons(*leaf)));
+        plan_.front().usableLow = true;
         phase_ = Phase::Start;
         phaseFrames_ = 0;
         return true;

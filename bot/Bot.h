@@ -29,6 +29,7 @@ class Bot {
         std::string target; // Use: the object to walk up to and look at
         std::vector<std::string> buttons; // Use, Tap: press whichever of these is offered first
         int frames = 0;     // Wait: how long
+        bool usableLow = false; // Use: works crouching too (a door)
     };
     static Step walk(std::string what, Vec3 to);
     /// Walk up to `target`, look at it and press `button` when the game offers it.
@@ -54,6 +55,8 @@ class Bot {
     bool tapStep(Step& step);
     /// Breaks into the plan when something hunts the player; the interrupted step starts over.
     void watchForThreats();
+    bool mayChangePosture() const;
+    bool onTheWay() const;
     bool evadeStep(const WalkerView& v, Step& step);
     bool openDoorAhead(const WalkerView& v, const Walker& walker);
     bool settle(Step& step);

@@ -1,6 +1,7 @@
 #include "bot/Evader.h"
 
 #include "bot/Fingers.h"
+#include "game/player/CharacterControl.h"
 #include "game/player/HidePlayer.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshSystem.h"
@@ -19,6 +20,8 @@ constexpr float kHideMargin = 0.4f;    // metres beyond the give-up distance, fo
 constexpr float kRefugeBonus = 1000;   // a place to hide safely beats any place to run to
 constexpr float kKeepGoal = 1.0f;      // seconds another place must gain before the run turns
 constexpr int kReplanFrames = 20;
+constexpr float kLookAhead = 1.5f;     // metres ahead the bot checks for watching enemies
+constexpr int kPostureHold = 60;       // frames a posture is kept before it may change again
 constexpr int kButtonPatience = 45;    // frames at a hiding place before its button counts as absent
 constexpr float kUnreachable = 60;     // seconds, for an enemy with no way to a place
 constexpr float kLastResort = 100;     // a way that runs at an enemy scores below every other
@@ -164,6 +167,10 @@ void Evader::tryHide(const WalkerView& view, const std::vector<Threats::Enemy>& 
         hasGoal_ = false; // a chaser came too close: hidden here, the player would be caught
         return;
     }
+    // Low first: the enemies' eyes look over a hidden player who went in crouching.
+    const CharacterControl* body = view.player->get<CharacterControl>();
+    if (body && press(body->crouch_Button))
+        return;
     if (const UiRect* button = shownButton(refuge.hideButton)) {
         fingers_.tap(*button);
         hidden_ = &refuge;
@@ -176,6 +183,28 @@ void Evader::tryHide(const WalkerView& view, const std::vector<Threats::Enemy>& 
         unusable_.push_back(&refuge);
         hasGoal_ = false;
     }
+}
+
+bool Evader::press(const Ref<SceneObject>& button) {
+    const UiRect* rect = shownButton(button);
+    if (rect) {
+        fingers_.tap(*rect);
+        postureHeld_ = 0;
+    }
+    return rect != nullptr;
+}
+
+// Chased, the player runs upright (crouching halves the pace); else low while watched.
+bool Evader::keepLow(const WalkerView& view, bool mayCrouch) {
+    const CharacterControl* body = view.player->get<CharacterControl>();
+    const PhysicsWorld* physics = scene_.system<PhysicsWorld>();
+    if (!body || !physics || hidden_ || ++postureHeld_ < kPostureHold)
+        return false;
+    // A step ahead too: the crouch takes a moment, and a doorway is where the corridor sees in.
+    const Vec3 at = view.player->position(), ahead = at + kLookAhead * view.player->forward();
+    const bool low = mayCrouch && !threats_.chased() &&
+                     (threats_.watched(*physics, at) || threats_.watched(*physics, Vec3(ahead.x, at.y, ahead.z)));
+    return press(low ? body->crouch_Button : body->stand_Button);
 }
 
 // Hidden, the player stays put until no enemy chases and none would see it come out.

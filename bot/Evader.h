@@ -5,6 +5,7 @@
 // it comes out once no enemy chases or could see it step out. The ghost's gaze it turns away from.
 #include "bot/Threats.h"
 #include "bot/Walker.h"
+#include "platform/core/Ref.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ class Fingers;
 class HidePlayer;
 class NavMeshSystem;
 class Scene;
+class SceneObject;
 
 class Evader {
   public:
@@ -25,6 +27,10 @@ class Evader {
     bool threatened() const;
     /// One frame of evading; false once nothing is left to evade and the player is out of hiding.
     bool update(const WalkerView& view);
+    /// Crouches while an enemy would see the player standing (its sight passes over a crouching
+    /// player) and stands up again when none would or `mayCrouch` is false (to use something);
+    /// true on a frame it presses a posture button.
+    bool keepLow(const WalkerView& view, bool mayCrouch);
     /// What it does now, for the log and for people watching.
     std::string doing() const;
     /// The walk under way while running (a shut door on it gets opened first).
@@ -46,6 +52,7 @@ class Evader {
     void tryHide(const WalkerView& view, const std::vector<Threats::Enemy>& enemies, HidePlayer& refuge);
     bool stayHidden(const WalkerView& view);
     void lookAway(const WalkerView& view, Vec3 ghost);
+    bool press(const Ref<SceneObject>& button);
 
     const Scene& scene_;
     Fingers& fingers_;
@@ -60,6 +67,7 @@ class Evader {
     bool leaving_ = false;         // the stop-hiding button is pressed
     int waited_ = 0;               // frames since the hide button was pressed
     std::vector<HidePlayer*> unusable_; // places whose hide button never showed
+    int postureHeld_ = 0;          // frames since the last posture change
 };
 
 } // namespace nl
