@@ -191,7 +191,7 @@ bool Bot::mayChangePosture() const { return phase_ != Phase::Settle && plan_.fro
 bool Bot::onTheWay() const {
     const Step& step = plan_.front();
     return step.kind == Step::Kind::Evade || step.kind == Step::Kind::Walk ||
-           (step.kind == Step::Kind::Use && (phase_ == Phase::Approach || step.usableLow));
+           (step.kind == Step::Kind::Use && phase_ == Phase::Approach);
 }
 
 bool Bot::evadeStep(const WalkerView& v, Step& step) {
@@ -295,7 +295,6 @@ bool Bot::openDoorAhead(const WalkerView& v, const Walker& walker) {
         if (flatDistance(leaf->position(), at) > kDoorAhead || !onSegment(leaf->position(), at, walker.nextCorner()))
             continue;
         plan_.push_front(use("open " + door->object().name(), leaf->path(), doorButtons(*leaf)));
-        plan_.front().usableLow = true;
         phase_ = Phase::Start;
         phaseFrames_ = 0;
         return true;

@@ -29,7 +29,6 @@ class Bot {
         std::string target; // Use: the object to walk up to and look at
         std::vector<std::string> buttons; // Use, Tap: press whichever of these is offered first
         int frames = 0;     // Wait: how long
-        bool usableLow = false; // Use: works crouching too (a door)
     };
     static Step walk(std::string what, Vec3 to);
     /// Walk up to `target`, look at it and press `button` when the game offers it.

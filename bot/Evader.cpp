@@ -198,11 +198,16 @@ bool Evader::press(const Ref<SceneObject>& button) {
 bool Evader::keepLow(const WalkerView& view, bool mayCrouch) {
     const CharacterControl* body = view.player->get<CharacterControl>();
     const PhysicsWorld* physics = scene_.system<PhysicsWorld>();
-    if (!body || !physics || hidden_ || ++postureHeld_ < kPostureHold)
+    ++postureHeld_;
+    if (!body || !physics || hidden_)
+        return false;
+    if (!mayCrouch)
+        return press(body->stand_Button);
+    if (postureHeld_ < kPostureHold)
         return false;
     // A step ahead too: the crouch takes a moment, and a doorway is where the corridor sees in.
     const Vec3 at = view.player->position(), ahead = at + kLookAhead * view.player->forward();
-    const bool low = mayCrouch && !threats_.chased() &&
+    const bool low = !threats_.chased() &&
                      (threats_.watched(*physics, at) || threats_.watched(*physics, Vec3(ahead.x, at.y, ahead.z)));
     return press(low ? body->crouch_Button : body->stand_Button);
 }
