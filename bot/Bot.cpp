@@ -26,6 +26,7 @@ constexpr int kTapPatience = 600;  // a button the game shows after something el
 constexpr int kSettle = 40;        // after a press, before the next step
 constexpr int kWalkPatience = 60 * 60; // a walk or an approach that takes a minute is lost
 constexpr int kAimLimit = 60 * 5;  // turning the view onto something
+constexpr int kCoastClearPatience = 60 * 20; // crouched by a target, waiting for no enemy to see
 constexpr float kReach = 1.2f;     // how close the bot walks to what it uses
 constexpr float kOutOfReach = 2.2f; // the nearest standing place is this far: it cannot be used
 constexpr float kDoorAhead = 1.6f; // a shut door this close on the way gets opened
@@ -130,6 +131,7 @@ void Bot::finish(Step& step) {
     plan_.pop_front();
     phase_ = Phase::Start;
     phaseFrames_ = 0;
+    lowAtTarget_ = 0;
 }
 
 bool Bot::update() {
@@ -141,7 +143,7 @@ bool Bot::update() {
     if (!view(v))
         return false;
     watchForThreats();
-    if (mayChangePosture() && evader_->keepLow(v, onTheWay()))
+    if (mayChangePosture() && evader_->keepLow(v, onTheWay(), phase_ != Phase::Aim))
         return true;
     Step& step = plan_.front();
     ++phaseFrames_;
@@ -187,11 +189,25 @@ void Bot::watchForThreats() {
 // Not while a press is taking effect or the car is being got into.
 bool Bot::mayChangePosture() const { return phase_ != Phase::Settle && plan_.front().kind != Step::Kind::Tap; }
 
-// Low only on the way: aiming and pressing are done standing, as the places to use things were chosen.
+// Low on the way, and at what is to be used while an enemy would see the player stand up there
+// (for a while: then it is used all the same).
 bool Bot::onTheWay() const {
     const Step& step = plan_.front();
     return step.kind == Step::Kind::Evade || step.kind == Step::Kind::Walk ||
-           (step.kind == Step::Kind::Use && phase_ == Phase::Approach);
+           (step.kind == Step::Kind::Use && lowAtTarget_ < kCoastClearPatience);
+}
+
+// Aiming and pressing are done standing, as the places to use things were chosen: crouched at the
+// target, the bot waits for the coast to clear.
+bool Bot::waitUnseen(const WalkerView& v) {
+    const CharacterControl* body = v.player->get<CharacterControl>();
+    if (!body || !body->Crouching || lowAtTarget_ >= kCoastClearPatience)
+        return false;
+    ++lowAtTarget_;
+    phaseFrames_ = 0;
+    fingers_.stick(*v.stick, Vec2(0));
+    fingers_.look(*v.lookArea, Vec2(0));
+    return true;
 }
 
 bool Bot::evadeStep(const WalkerView& v, Step& step) {
@@ -249,6 +265,8 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         }
         return true;
     }
+    if (waitUnseen(v))
+        return true;
     const Camera* eye = v.player->getInChildren<Camera>();
     if (!eye)
         return fail("the player has no view camera");

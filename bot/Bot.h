@@ -56,6 +56,7 @@ class Bot {
     void watchForThreats();
     bool mayChangePosture() const;
     bool onTheWay() const;
+    bool waitUnseen(const WalkerView& v);
     bool evadeStep(const WalkerView& v, Step& step);
     bool openDoorAhead(const WalkerView& v, const Walker& walker);
     bool settle(Step& step);
@@ -69,6 +70,7 @@ class Bot {
     std::deque<Step> plan_;
     Phase phase_ = Phase::Start;
     int phaseFrames_ = 0;
+    int lowAtTarget_ = 0; // frames crouched at a target waiting for the coast to clear
     SceneObject* player_ = nullptr;
     SceneObject* stick_ = nullptr;
     SceneObject* area_ = nullptr;

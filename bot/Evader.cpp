@@ -195,7 +195,7 @@ bool Evader::press(const Ref<SceneObject>& button) {
 }
 
 // Chased, the player runs upright (crouching halves the pace); else low while watched.
-bool Evader::keepLow(const WalkerView& view, bool mayCrouch) {
+bool Evader::keepLow(const WalkerView& view, bool mayCrouch, bool moving) {
     const CharacterControl* body = view.player->get<CharacterControl>();
     const PhysicsWorld* physics = scene_.system<PhysicsWorld>();
     ++postureHeld_;
@@ -205,10 +205,10 @@ bool Evader::keepLow(const WalkerView& view, bool mayCrouch) {
         return press(body->stand_Button);
     if (postureHeld_ < kPostureHold)
         return false;
-    // A step ahead too: the crouch takes a moment, and a doorway is where the corridor sees in.
+    // Moving, a step ahead too: the crouch takes a moment, and a doorway is where the corridor sees in.
     const Vec3 at = view.player->position(), ahead = at + kLookAhead * view.player->forward();
-    const bool low = !threats_.chased() &&
-                     (threats_.watched(*physics, at) || threats_.watched(*physics, Vec3(ahead.x, at.y, ahead.z)));
+    const bool low = !threats_.chased() && (threats_.watched(*physics, at) ||
+                                            (moving && threats_.watched(*physics, Vec3(ahead.x, at.y, ahead.z))));
     return press(low ? body->crouch_Button : body->stand_Button);
 }
 

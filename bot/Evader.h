@@ -28,9 +28,9 @@ class Evader {
     /// One frame of evading; false once nothing is left to evade and the player is out of hiding.
     bool update(const WalkerView& view);
     /// Crouches while an enemy would see the player standing (its sight passes over a crouching
-    /// player) and stands up again when none would or `mayCrouch` is false (to use something);
-    /// true on a frame it presses a posture button.
-    bool keepLow(const WalkerView& view, bool mayCrouch);
+    /// player) and stands up again when none would or `mayCrouch` is false; `moving` looks a step
+    /// ahead too. True on a frame it presses a posture button.
+    bool keepLow(const WalkerView& view, bool mayCrouch, bool moving);
     /// What it does now, for the log and for people watching.
     std::string doing() const;
     /// The walk under way while running (a shut door on it gets opened first).
