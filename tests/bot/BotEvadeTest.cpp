@@ -1,8 +1,10 @@
-// Chased from the far end of the corridor, the bot hides under the bed beside it, stays there until
-// the chase is over, comes out unseen and goes on with its plan: no day lost.
+// The bot keeping out of harm's way: chased from the far end of the corridor it hides under the bed
+// beside it, stays there until the chase is over, comes out unseen and goes on with its plan; the
+// ghost's gaze it turns away from. No day lost.
 #include "bot/Bot.h"
 #include "bot/HousePlan.h"
 #include "game/enemies/ChasingEnemy.h"
+#include "game/enemies/WispethAI.h"
 #include "game/flow/DaysManager.h"
 #include "game/menus/SettingsKeys.h"
 #include "game/player/HidePlayer.h"
@@ -12,6 +14,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace nl {
 namespace {
@@ -54,6 +57,37 @@ TEST(BotEvadeTest, ChasedFromAfarItHidesUnderTheBedComesOutWhenTheChaseIsOverAnd
     EXPECT_EQ(days->DaysCounter, 1.f);
     EXPECT_TRUE(run(10, [&] { return bot.current() == "pick up KeyObj"; })) << bot.current();
     EXPECT_TRUE(bot.failure().empty()) << bot.failure();
+}
+
+// The ghost alone (Practice keeps the three enemies away): whenever its gaze holds the player,
+// the bot turns its back on it, so it never drains a day, and the plan is played to the end.
+TEST(BotEvadeTest, WithTheGhostAboutItTurnsAwayFromItsGazeAndStillDrivesOut) {
+    test::GameFixture game;
+    keys::Difficulty.write(game.engine.settings(), 4); // Practice
+    keys::Wispeth.write(game.engine.settings(), 1);
+    keys::randomNR.write(game.engine.settings(), 1);
+    SceneLoader loader(game.engine);
+    auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
+    ASSERT_TRUE(scene);
+    Scene& house = game.engine.setScene(std::move(scene));
+    game.engine.frame(1.f / 60.f);
+    std::string error;
+    Bot bot(game.engine);
+    for (Bot::Step& step : escapePlan(house, error))
+        bot.add(std::move(step));
+    ASSERT_TRUE(error.empty()) << error;
+    const WispethAI* ghost = house.findPath("Wispeth/Ghost")->get<WispethAI>();
+    const DaysManager* days = house.find("Days")->get<DaysManager>();
+    int gazes = 0;
+    bool held = false;
+    for (int frame = 0; frame < 60 * 300 && bot.update(); ++frame) {
+        game.engine.frame(1.f / 60.f);
+        gazes += ghost->DontGoAway && !held;
+        held = ghost->DontGoAway;
+    }
+    EXPECT_TRUE(bot.done()) << bot.failure() << " (at " << bot.current() << ")";
+    EXPECT_EQ(days->DaysCounter, 1.f);
+    std::cout << "the ghost's gaze held the player " << gazes << " times\n";
 }
 
 } // namespace
