@@ -2,7 +2,9 @@
 // How the bot keeps out of the enemies' hands, as a careful player does: when an enemy chases it
 // runs, to a hiding place it can get into with the enemy still far enough away for the chase to
 // end there, or else along the walkable floor to where it arrives well before any chaser; hidden,
-// it comes out once no enemy chases or could see it step out. The ghost's gaze it turns away from.
+// it comes out once no enemy chases or could see it step out. Unchased, it goes crouching wherever
+// an enemy would see it standing, as their eyes look over a crouching body. The ghost's gaze it
+// turns away from.
 #include "bot/Threats.h"
 #include "bot/Walker.h"
 #include "platform/core/Ref.h"
@@ -34,10 +36,10 @@ class Evader {
     /// What it does now, for the log and for people watching.
     std::string doing() const;
     /// The walk under way while running (a shut door on it gets opened first).
-    const Walker* walk() const { return mode_ == Mode::Run ? &walker_ : nullptr; }
+    const Walker* walk() const { return mode_ == Mode::Run && !hidden_ ? &walker_ : nullptr; }
 
   private:
-    enum class Mode { Run, Hidden, LookAway };
+    enum class Mode { Run, LookAway };
     struct Option {
         Vec3 at{0};
         HidePlayer* refuge = nullptr;
