@@ -1,6 +1,7 @@
 #include "bot/Bot.h"
 
 #include "bot/Aimer.h"
+#include "bot/SceneSearch.h"
 #include "bot/StandPoint.h"
 #include "game/items/Door.h"
 #include "game/player/CharacterControl.h"
@@ -25,6 +26,7 @@ constexpr int kTapPatience = 600;  // a button the game shows after something el
 constexpr int kSettle = 40;        // after a press, before the next step
 constexpr int kWalkPatience = 60 * 60; // a walk or an approach that takes a minute is lost
 constexpr int kAimLimit = 60 * 5;  // turning the view onto something
+constexpr int kCoastClearPatience = 60 * 20; // crouched by a target, waiting for no enemy to see
 constexpr float kReach = 1.2f;     // how close the bot walks to what it uses
 constexpr float kOutOfReach = 2.2f; // the nearest standing place is this far: it cannot be used
 constexpr float kDoorAhead = 1.6f; // a shut door this close on the way gets opened
@@ -42,13 +44,6 @@ bool onSegment(Vec3 p, Vec3 a, Vec3 b) {
     const float len2 = glm::dot(ab, ab);
     const float t = len2 > 1e-6f ? glm::dot(ap, ab) / len2 : -1.f;
     return t > 0 && t < 1 && glm::length(ap - t * ab) < 0.35f;
-}
-
-void collectDoors(SceneObject& o, std::vector<Door*>& out) {
-    if (Door* d = o.get<Door>())
-        out.push_back(d);
-    for (SceneObject* c : o.children())
-        collectDoors(*c, out);
 }
 
 // The offered button for a door leaf tagged "DoorN"; the locked door offers its own.
@@ -110,10 +105,9 @@ bool Bot::view(WalkerView& out) {
     out.lookArea = area->get<UiRect>();
     if (const auto* control = player->get<CharacterControl>(); control && control->lookSpeed > 0)
         out.lookSpeed = control->lookSpeed;
-    if (!doorsFound_) {
-        for (SceneObject* root : scene.roots())
-            collectDoors(*root, doors_);
-        doorsFound_ = true;
+    if (!evader_) {
+        doors_ = allOf<Door>(scene);
+        evader_ = std::make_unique<Evader>(scene, fingers_);
     }
     return out.stick && out.lookArea;
 }
@@ -137,6 +131,7 @@ void Bot::finish(Step& step) {
     plan_.pop_front();
     phase_ = Phase::Start;
     phaseFrames_ = 0;
+    lowAtTarget_ = 0;
 }
 
 bool Bot::update() {
@@ -147,6 +142,9 @@ bool Bot::update() {
     WalkerView v;
     if (!view(v))
         return false;
+    watchForThreats();
+    if (mayChangePosture() && evader_->keepLow(v, onTheWay(), phase_ != Phase::Aim))
+        return true;
     Step& step = plan_.front();
     ++phaseFrames_;
     switch (step.kind) {
@@ -156,6 +154,8 @@ bool Bot::update() {
         return useStep(v, step);
     case Step::Kind::Tap:
         return tapStep(step);
+    case Step::Kind::Evade:
+        return evadeStep(v, step);
     case Step::Kind::Wait:
         fingers_.stick(*v.stick, Vec2(0));
         if (phaseFrames_ >= step.frames)
@@ -165,12 +165,65 @@ bool Bot::update() {
     return true;
 }
 
+std::string Bot::current() const {
+    if (plan_.empty())
+        return {};
+    return plan_.front().kind == Step::Kind::Evade && evader_ ? evader_->doing() : plan_.front().what;
+}
+
+// A press just made is let finish and the drive out is not broken into; an evasion under way
+// (with a door it opens on the run) is not started twice.
+void Bot::watchForThreats() {
+    evader_->observe();
+    const bool evading = std::any_of(plan_.begin(), plan_.end(), [](const Step& s) { return s.kind == Step::Kind::Evade; });
+    if (evading || phase_ == Phase::Settle || plan_.front().kind == Step::Kind::Tap || !evader_->threatened())
+        return;
+    Step evade;
+    evade.kind = Step::Kind::Evade;
+    evade.what = "keep out of the hunters' way";
+    plan_.push_front(std::move(evade));
+    phase_ = Phase::Start;
+    phaseFrames_ = 0;
+}
+
+// Not while a press is taking effect or the car is being got into.
+bool Bot::mayChangePosture() const { return phase_ != Phase::Settle && plan_.front().kind != Step::Kind::Tap; }
+
+// Low on the way, and at what is to be used while an enemy would see the player stand up there
+// (for a while: then it is used all the same).
+bool Bot::onTheWay() const {
+    const Step& step = plan_.front();
+    return step.kind == Step::Kind::Evade || step.kind == Step::Kind::Walk ||
+           (step.kind == Step::Kind::Use && lowAtTarget_ < kCoastClearPatience);
+}
+
+// Aiming and pressing are done standing, as the places to use things were chosen: crouched at the
+// target, the bot waits for the coast to clear.
+bool Bot::waitUnseen(const WalkerView& v) {
+    const CharacterControl* body = v.player->get<CharacterControl>();
+    if (!body || !body->Crouching || lowAtTarget_ >= kCoastClearPatience)
+        return false;
+    ++lowAtTarget_;
+    phaseFrames_ = 0;
+    fingers_.stick(*v.stick, Vec2(0));
+    fingers_.look(*v.lookArea, Vec2(0));
+    return true;
+}
+
+bool Bot::evadeStep(const WalkerView& v, Step& step) {
+    if (const Walker* run = evader_->walk(); run && openDoorAhead(v, *run))
+        return true;
+    if (!evader_->update(v))
+        finish(step);
+    return true;
+}
+
 bool Bot::walkStep(const WalkerView& v, Step& step) {
     if (phase_ == Phase::Start) {
         walker_.walkTo(step.walkTo);
         phase_ = Phase::Approach;
     }
-    if (openDoorAhead(v))
+    if (openDoorAhead(v, walker_))
         return true;
     if (!walker_.step(v, fingers_))
         return fail(step.what + ": no path");
@@ -198,7 +251,7 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         phase_ = Phase::Approach;
     }
     if (phase_ == Phase::Approach) {
-        if (openDoorAhead(v))
+        if (openDoorAhead(v, walker_))
             return true;
         if (!walker_.step(v, fingers_))
             return fail(step.what + ": no path to " + step.target);
@@ -212,6 +265,8 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         }
         return true;
     }
+    if (waitUnseen(v))
+        return true;
     const Camera* eye = v.player->getInChildren<Camera>();
     if (!eye)
         return fail("the player has no view camera");
@@ -249,13 +304,13 @@ bool Bot::tapStep(Step& step) {
 }
 
 // A shut door on the way is opened the way a player does it: look at it, press its button.
-bool Bot::openDoorAhead(const WalkerView& v) {
+bool Bot::openDoorAhead(const WalkerView& v, const Walker& walker) {
     const Vec3 at = v.player->position();
     for (Door* door : doors_) {
         SceneObject* leaf = door->object().findChild("Hinge/Leaf");
         if (door->doorOpen || !leaf || !door->object().activeInHierarchy() || plan_.front().target == leaf->path())
             continue;
-        if (flatDistance(leaf->position(), at) > kDoorAhead || !onSegment(leaf->position(), at, walker_.nextCorner()))
+        if (flatDistance(leaf->position(), at) > kDoorAhead || !onSegment(leaf->position(), at, walker.nextCorner()))
             continue;
         plan_.push_front(use("open " + door->object().name(), leaf->path(), doorButtons(*leaf)));
         phase_ = Phase::Start;

@@ -1,10 +1,12 @@
 #pragma once
 // The bot: plays the game through the stick, the look area and the on-screen buttons, reading
 // the scene only to plan. Call update() before each frame of the game loop.
+#include "bot/Evader.h"
 #include "bot/Fingers.h"
 #include "bot/Walker.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ class Bot {
 
     /// One step of a plan.
     struct Step {
-        enum class Kind { Walk, Use, Tap, Wait };
+        enum class Kind { Walk, Use, Tap, Wait, Evade };
         Kind kind = Kind::Walk;
         std::string what;   // for the log and for failures
         Vec3 walkTo{0};     // Walk: where to
@@ -42,7 +44,7 @@ class Bot {
     const std::string& failure() const { return failure_; }
     bool done() const { return plan_.empty() && failure_.empty(); }
     /// What the bot is doing now, for the log and for people watching.
-    std::string current() const { return plan_.empty() ? std::string() : plan_.front().what; }
+    std::string current() const;
 
   private:
     enum class Phase { Start, Approach, Aim, Settle };
@@ -50,7 +52,13 @@ class Bot {
     bool walkStep(const WalkerView& v, Step& step);
     bool useStep(const WalkerView& v, Step& step);
     bool tapStep(Step& step);
-    bool openDoorAhead(const WalkerView& v);
+    /// Breaks into the plan when something hunts the player; the interrupted step starts over.
+    void watchForThreats();
+    bool mayChangePosture() const;
+    bool onTheWay() const;
+    bool waitUnseen(const WalkerView& v);
+    bool evadeStep(const WalkerView& v, Step& step);
+    bool openDoorAhead(const WalkerView& v, const Walker& walker);
     bool settle(Step& step);
     void finish(Step& step);
     bool fail(const std::string& why);
@@ -58,14 +66,15 @@ class Bot {
     Engine& engine_;
     Fingers fingers_;
     Walker walker_;
+    std::unique_ptr<Evader> evader_; // made with the scene's view
     std::deque<Step> plan_;
     Phase phase_ = Phase::Start;
     int phaseFrames_ = 0;
+    int lowAtTarget_ = 0; // frames crouched at a target waiting for the coast to clear
     SceneObject* player_ = nullptr;
     SceneObject* stick_ = nullptr;
     SceneObject* area_ = nullptr;
     std::vector<Door*> doors_;
-    bool doorsFound_ = false;
     std::string failure_;
 };
 

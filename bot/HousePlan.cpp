@@ -39,7 +39,11 @@ std::vector<Bot::Step> escapePlan(const Scene& house, std::string& error) {
         return {};
     }
     const std::string at = layout->path() + "/";
+    // A tool no longer lying there is in the hand (a plan made again after a lost day): no pick-up.
     const auto pick = [&](const std::string& item) {
+        const SceneObject* lying = house.findPath(at + item);
+        if (!lying || !lying->activeInHierarchy())
+            return Bot::wait("already holding " + item, 0);
         return Bot::use("pick up " + item, at + item, {"Canvas/HandButtons/Items/" + kPickButtons.at(item)});
     };
     const auto offer = [](const char* what, const char* target, const char* button) {

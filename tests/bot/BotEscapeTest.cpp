@@ -8,6 +8,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace nl {
 namespace {
@@ -42,6 +43,7 @@ TEST_P(BotEscapeTest, CollectsTheToolsSolvesThePuzzlesAndDrivesOut) {
     const SceneObject* ending = house.findPath("EndingCanvas");
     ASSERT_TRUE(ending);
     EXPECT_TRUE(ending->activeInHierarchy()) << "layout " << GetParam() << ": no ending after " << frame << " frames";
+    std::cout << "layout " << GetParam() << ": plan played in " << frame << " frames\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BotEscapeTest, ::testing::Values(1, 2, 3, 4, 5));

@@ -1,6 +1,6 @@
 // The whole house at Normal with every enemy and the ghost on, the bot playing until it escapes or
 // the five days are gone: nothing may crash, every catch costs exactly one day, and the hand never
-// holds two things. How it went is printed, not asserted: the bot does not hide yet.
+// holds two things. How it went is printed, not asserted.
 #include "bot/Bot.h"
 #include "bot/HousePlan.h"
 #include "game/flow/DaysManager.h"
