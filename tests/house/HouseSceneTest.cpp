@@ -1,5 +1,7 @@
 // The house as a player walks it: every room reachable on foot, the shell closed.
+#include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMeshSystem.h"
+#include "platform/physics/CharacterCapsule.h"
 #include "platform/core/SceneLoader.h"
 #include "tests/support/GameFixture.h"
 
@@ -64,6 +66,27 @@ TEST_F(HouseSceneTest, CrawlHolesAreTooLowForTheEnemiesToFollow) {
     // corridor, a path much longer than the hole itself.
     const Vec3 kitchen{18.2f, 0, 14.5f}, bathroom{19.8f, 0, 14.5f};
     EXPECT_GT(polylineLength(nav->findPath(kitchen, bathroom)), 5.f);
+}
+
+// The wall pieces over the crawl holes: high enough for the player's body, too low for an
+// enemy's.
+TEST_F(HouseSceneTest, CrawlHolesFitThePlayerButNotTheEnemies) {
+    const float player = house->findPath("Player")->get<CharacterCapsule>()->height;
+    const float enemy = house->findPath("Enemies/Muldra")->get<NavAgent>()->height;
+    int holes = 0;
+    auto visit = [&](auto& self, const SceneObject& o) -> void {
+        if (o.name().find("CrawlHole") != std::string::npos) {
+            ++holes;
+            const float clear = o.position().y - o.lossyScale().y / 2;
+            EXPECT_GT(clear, player + 0.05f) << o.path();
+            EXPECT_LT(clear, enemy) << o.path();
+        }
+        for (const SceneObject* child : o.children())
+            self(self, *child);
+    };
+    for (const SceneObject* root : house->roots())
+        visit(visit, *root);
+    EXPECT_EQ(holes, 7);
 }
 
 } // namespace
