@@ -58,6 +58,10 @@ SceneRenderer::SceneRenderer(Log& log) : shadows_(log), particles_(log) {
 }
 
 void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
+    // The shadow pass binds its own framebuffer: this one is rebound after it.
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    target_ = static_cast<unsigned>(target);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     const Camera* camera = world.activeCamera();
@@ -194,6 +198,7 @@ void SceneRenderer::renderShadow(const RenderWorld& world, const Camera& camera,
         if (r->castShadows && r->color.a >= 1.f)
             casters_.push_back(r);
     shadows_.render(lightViewProj, casters_, meshes_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width, height);
 }
 

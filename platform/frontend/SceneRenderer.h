@@ -36,7 +36,8 @@ class SceneRenderer {
     /// True when every shader compiled and linked.
     bool ok() const { return ok_; }
 
-    /// Draws `world` into the bound framebuffer of `width` x `height` pixels (each >= 1).
+    /// Draws `world` into the bound framebuffer of `width` x `height` pixels (each >= 1), which
+    /// is bound again when it returns.
     /// Without a live camera the frame is black.
     void draw(const RenderWorld& world, int width, int height);
     /// The view-projection of the last frame drawn (identity before any).
@@ -83,6 +84,7 @@ class SceneRenderer {
     ParticleRenderer particles_;
     int shadowSlot_ = -1; // index into frameLights_ of the shadow-casting light, or -1
     int drawn_ = 0;
+    unsigned target_ = 0; // the framebuffer this frame draws into
     float aspect_ = 1;
     Vec2 screen_{1};
 };
