@@ -47,6 +47,26 @@ Slot slotFor(const Light& light, Vec3 eye) {
             score};
 }
 
+// Whether a light in shader form reaches any point of `box`; one that does not adds exactly
+// nothing there (its falloff and its cone both end at zero).
+bool reaches(const Vec4& pos, const Vec4& dir, float range, const Bounds& box) {
+    if (pos.w > 1.5f)
+        return true; // directional
+    const Vec3 p(pos);
+    if (glm::length(glm::clamp(p, box.min, box.max) - p) > range)
+        return false;
+    if (pos.w < 0.5f)
+        return true; // point
+    // A spot: the box's bounding sphere against the cone (D sin(angle off the rim) is never
+    // more than the distance to it).
+    const Vec3 axis = glm::normalize(Vec3(dir));
+    const Vec3 v = box.center() - p;
+    const float along = glm::dot(v, axis);
+    const float across = glm::length(v - axis * along);
+    const float sinHalf = std::sqrt(std::max(0.f, 1 - dir.w * dir.w));
+    return across * dir.w - along * sinHalf <= glm::length(box.size()) * 0.5f;
+}
+
 } // namespace
 
 bool SceneRenderer::ShapeProgram::build(const char* name, const char* fragment, Log& log) {
@@ -232,9 +252,7 @@ void SceneRenderer::uploadLightsFor(const Bounds& box) {
     int shadowIndex = -1;
     for (size_t k = 0; k < frameLights_.size(); ++k) {
         const LightSlot& light = frameLights_[k];
-        const bool directional = light.pos.w > 1.5f;
-        const Vec3 p(light.pos);
-        if (!directional && glm::length(glm::clamp(p, box.min, box.max) - p) > light.color.a)
+        if (!reaches(light.pos, light.dir, light.color.a, box))
             continue;
         pos[n] = light.pos;
         dir[n] = light.dir;
