@@ -120,9 +120,10 @@ int main(int argc, char** argv) {
                                : cl->autoplay     ? config.contentDir + "/house.json"
                                                   : defaultScene(engine);
     const std::string start = session.startScene(wanted, config.contentDir);
-    session.configure(engine, services.quality, start);
+    // Before the session notes the settings, so a recording replays on the same layout.
     if (cl->layout > 0)
         keys::randomNR.write(engine.settings(), cl->layout);
+    session.configure(engine, services.quality, start);
     if (!engine.loadSceneFile(start)) {
         std::cerr << "nightlatch: the scene could not be loaded (see the errors above)\n";
         return 1;

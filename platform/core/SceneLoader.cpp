@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <optional>
@@ -184,6 +185,9 @@ private:
                                      "\" nests too deep or includes itself");
                 continue;
             }
+            // Read once, however many files include it: two fixtures may share a part.
+            if (!readFiles_.insert(std::filesystem::path(path).lexically_normal().string()).second)
+                continue;
             if (const json* included = readIncluded(path, entry.get<std::string>())) {
                 including_.push_back(path);
                 collect(*included, path, depth + 1);
@@ -527,6 +531,7 @@ private:
     std::vector<Source> objectDefs_;
     std::vector<std::unique_ptr<json>> included_;
     std::vector<std::string> including_;
+    std::set<std::string> readFiles_;
     std::set<std::string> building_;
     std::vector<PendingRef> pending_;
     std::map<std::string, SceneObject*> built_;

@@ -17,13 +17,15 @@ namespace nl::test {
 struct MenuScene : GameFixture {
     static constexpr float kFrame = 1.f / 20.f;
 
-    /// `allowedUrls`: the web addresses the engine may open (the app allows the credits links).
-    explicit MenuScene(std::vector<std::string> allowedUrls = {})
+    /// `allowedUrls`: the web addresses the engine may open (the app allows the credits links);
+    /// `house`: the scene file registered as the house.
+    explicit MenuScene(std::vector<std::string> allowedUrls = {},
+                       std::string house = NL_SOURCE_DIR "/tests/data/house-stand-in.json")
         : GameFixture(1, std::move(allowedUrls)) {
         const std::string content = NL_SOURCE_DIR "/content/";
         engine.scenes().add({"menu", content + "menu.json"});
         engine.scenes().add({"intro", content + "intro.json"});
-        engine.scenes().add({"house", NL_SOURCE_DIR "/tests/data/house-stand-in.json"});
+        engine.scenes().add({"house", std::move(house)});
     }
 
     /// Loads registered scene `index` and runs its first frame (every visible behaviour starts).

@@ -415,6 +415,19 @@ TEST_F(SceneIncludeTest, IncludedTemplatesAndObjectsJoinTheScene) {
               scene->findPath("Hall/Door1/Leaf"));
 }
 
+TEST_F(SceneIncludeTest, AFileIncludedTwiceIsReadOnce) {
+    write("parts/door.json", R"({"templates": {"Door": {"name": "Door"}}, "objects": [{"name": "Mat"}]})");
+    write("parts/hall.json", R"({"include": ["door.json"]})");
+    write("main.json", R"({"include": ["parts/hall.json", "parts/../parts/door.json"],
+        "objects": [{"template": "Door", "name": "Door1"}]})");
+    auto scene = loadMain();
+    ASSERT_TRUE(scene) << firstError();
+    int mats = 0;
+    for (const SceneObject* root : scene->roots())
+        mats += root->name() == "Mat";
+    EXPECT_EQ(mats, 1);
+}
+
 TEST_F(SceneIncludeTest, ErrorsNameTheIncludedFile) {
     struct Case {
         std::string part, main, expected;
