@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -52,8 +53,14 @@ void BM_SandboxFrameDrawn(benchmark::State& state) {
     sandbox.services.quality.setVSyncCount(0);
     for (int i = 0; i < 10; ++i)
         frontend.frame(1.f / 60.f);
+    // The software renderer draws on threads of its own: their time, summed over the process,
+    // tells the work done even when the shared machine's load stretches the wall clock.
+    const std::clock_t start = std::clock();
     for (auto _ : state)
         frontend.frame(1.f / 60.f);
+    const double processMs = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter(processMs, benchmark::Counter::kAvgIterations);
     state.counters["shapes"] = frontend.drawnShapes();
 }
 BENCHMARK(BM_SandboxFrameDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "platform/frontend/DebugLines.h"
 #include "platform/frontend/DebugOverlay.h"
 #include "platform/frontend/EventPump.h"
+#include "platform/frontend/MultisampleTarget.h"
 #include "platform/frontend/SceneRenderer.h"
 #include "platform/frontend/Screenshot.h"
 #include "platform/frontend/UiRenderer.h"
@@ -31,6 +32,7 @@ struct Frontend::Impl {
     Window window;
     std::unique_ptr<EventPump> pump;
     std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<MultisampleTarget> multisample;
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<DebugLines> lines;
     std::unique_ptr<DebugOverlay> overlay;
@@ -60,18 +62,19 @@ Frontend::~Frontend() {
     impl_->lines.reset();
     impl_->ui.reset();
     impl_->scene.reset();
+    impl_->multisample.reset();
     impl_->pump.reset();
 }
 
 bool Frontend::open(const FrontendOptions& options, std::string& error) {
     Impl& m = *impl_;
     m.pauseWhenUnfocused = options.pauseWhenUnfocused;
-    const int msaa = m.quality.current().msaaSamples;
     if (!m.window.open("Nightlatch", std::max(options.width, 1), std::max(options.height, 1),
-                       options.fullscreen, msaa, error))
+                       options.fullscreen, error))
         return false;
     Log& log = m.engine.log();
     m.scene = std::make_unique<SceneRenderer>(log);
+    m.multisample = std::make_unique<MultisampleTarget>(log);
     m.ui = std::make_unique<UiRenderer>(log, NL_FONT_FILE);
     m.lines = std::make_unique<DebugLines>(log);
     m.overlay = std::make_unique<DebugOverlay>(m.window.handle(), m.window.context(), log);
@@ -190,7 +193,10 @@ void Frontend::Impl::toggleSaving() {
                              "recording does not hold those changes and will not replay exactly");
 }
 
+// The world (shapes, particles, debug lines) goes through the multisampled target when the
+// quality level asks for one; the user interface is drawn after its resolve.
 void Frontend::Impl::draw(Scene& s, int width, int height) {
+    const bool multisampled = multisample->begin(quality.current().msaaSamples, width, height);
     if (const RenderWorld* world = s.system<RenderWorld>()) {
         scene->draw(*world, width, height);
     } else {
@@ -199,6 +205,8 @@ void Frontend::Impl::draw(Scene& s, int width, int height) {
     }
     overlay->addWorldLines(s, *lines);
     lines->flush(scene->viewProjection());
+    if (multisampled)
+        multisample->resolve();
     ui->draw(s, width, height);
     overlay->setRunStatus(session ? session->status() : std::string());
     overlay->draw(s, scene->drawnShapes(), ui->quads());

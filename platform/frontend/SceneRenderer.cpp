@@ -47,17 +47,56 @@ Slot slotFor(const Light& light, Vec3 eye) {
             score};
 }
 
+// Whether a light in shader form reaches any point of `box`; one that does not adds exactly
+// nothing there (its falloff and its cone both end at zero).
+bool reaches(const Vec4& pos, const Vec4& dir, float range, const Bounds& box) {
+    if (pos.w > 1.5f)
+        return true; // directional
+    const Vec3 p(pos);
+    if (glm::length(glm::clamp(p, box.min, box.max) - p) > range)
+        return false;
+    if (pos.w < 0.5f)
+        return true; // point
+    // A spot: the box's bounding sphere against the cone (D sin(angle off the rim) is never
+    // more than the distance to it).
+    const Vec3 axis = glm::normalize(Vec3(dir));
+    const Vec3 v = box.center() - p;
+    const float along = glm::dot(v, axis);
+    const float across = glm::length(v - axis * along);
+    const float sinHalf = std::sqrt(std::max(0.f, 1 - dir.w * dir.w));
+    return across * dir.w - along * sinHalf <= glm::length(box.size()) * 0.5f;
+}
+
 } // namespace
+
+bool SceneRenderer::ShapeProgram::build(const char* name, const char* fragment, Log& log) {
+    if (!program.build(name, shaders::kShapeVertex, fragment, log))
+        return false;
+    model = uniform("uModel");
+    normalMat = uniform("uNormalMat");
+    color = uniform("uColor");
+    emission = uniform("uEmission");
+    lightCount = uniform("uLightCount");
+    lightPos = uniform("uLightPos");
+    lightDir = uniform("uLightDir");
+    lightColor = uniform("uLightColor");
+    shadowLight = uniform("uShadowLight");
+    return true;
+}
 
 SceneRenderer::SceneRenderer(Log& log) : shadows_(log), particles_(log) {
     const std::string shadowed = std::string(shaders::kShadowsDefine) + shaders::kShapeFragment;
-    ok_ = shapes_.build("shape", shaders::kShapeVertex, shaders::kShapeFragment, log) &&
-          shadowedShapes_.build("shadowed shape", shaders::kShapeVertex, shadowed.c_str(), log) &&
+    ok_ = shapes_.build("shape", shaders::kShapeFragment, log) &&
+          shadowedShapes_.build("shadowed shape", shadowed.c_str(), log) &&
           sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, log);
     glGenVertexArrays(1, &emptyVao_);
 }
 
 void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
+    // The shadow pass binds its own framebuffer: this one is rebound after it.
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    target_ = static_cast<unsigned>(target);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     const Camera* camera = world.activeCamera();
@@ -77,17 +116,19 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     chooseLights(world, *camera);
     renderShadow(world, *camera, width, height);
     program_ = shadowSlot_ >= 0 ? &shadowedShapes_ : &shapes_;
-    glUseProgram(program_->id());
+    glUseProgram(program_->program.id());
     setFrameUniforms(world, *camera);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    culling_ = -1;
     for (const Item& item : opaque_)
         drawShape(item);
+    setCulling(false, false);
     // The sky after the opaque shapes: only the pixels they left uncovered are shaded.
     if (camera->drawSky)
         drawSky(world);
-    glUseProgram(program_->id());
+    glUseProgram(program_->program.id());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -104,14 +145,20 @@ void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
     blended_.clear();
     const Frustum frustum = Frustum::fromViewProjection(viewProj_);
     const Vec3 eye = camera.object().position();
+    // A shape whose box holds the near plane's corners is seen from inside: both sides drawn.
+    const float t = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f);
+    const float reach = camera.nearClip * std::sqrt(1 + t * t * (1 + aspect_ * aspect_));
     for (const MeshRenderer* r : world.renderers()) {
         if (r->color.a <= 0.f)
             continue;
         const Bounds box = r->worldBounds();
         if (!frustum.intersects(box))
             continue;
-        const Item item{r, box, glm::length(box.center() - eye)};
-        (r->color.a < 1.f ? blended_ : opaque_).push_back(item);
+        const bool blended = r->color.a < 1.f;
+        const bool inside = glm::all(glm::greaterThanEqual(eye, box.min - reach)) &&
+                            glm::all(glm::lessThanEqual(eye, box.max + reach));
+        const Item item{r, box, glm::length(box.center() - eye), !blended && !inside};
+        (blended ? blended_ : opaque_).push_back(item);
     }
     // Front to back saves fill on opaque shapes; back to front is needed for blending.
     std::sort(opaque_.begin(), opaque_.end(),
@@ -194,6 +241,7 @@ void SceneRenderer::renderShadow(const RenderWorld& world, const Camera& camera,
         if (r->castShadows && r->color.a >= 1.f)
             casters_.push_back(r);
     shadows_.render(lightViewProj, casters_, meshes_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width, height);
 }
 
@@ -204,9 +252,7 @@ void SceneRenderer::uploadLightsFor(const Bounds& box) {
     int shadowIndex = -1;
     for (size_t k = 0; k < frameLights_.size(); ++k) {
         const LightSlot& light = frameLights_[k];
-        const bool directional = light.pos.w > 1.5f;
-        const Vec3 p(light.pos);
-        if (!directional && glm::length(glm::clamp(p, box.min, box.max) - p) > light.color.a)
+        if (!reaches(light.pos, light.dir, light.color.a, box))
             continue;
         pos[n] = light.pos;
         dir[n] = light.dir;
@@ -215,31 +261,52 @@ void SceneRenderer::uploadLightsFor(const Bounds& box) {
             shadowIndex = n;
         ++n;
     }
-    glUniform1i(program_->uniform("uShadowLight"), shadowIndex);
-    glUniform1i(program_->uniform("uLightCount"), n);
+    glUniform1i(program_->shadowLight, shadowIndex);
+    glUniform1i(program_->lightCount, n);
     if (n == 0)
         return;
-    glUniform4fv(program_->uniform("uLightPos"), n, glm::value_ptr(pos[0]));
-    glUniform4fv(program_->uniform("uLightDir"), n, glm::value_ptr(dir[0]));
-    glUniform4fv(program_->uniform("uLightColor"), n, glm::value_ptr(color[0]));
+    glUniform4fv(program_->lightPos, n, glm::value_ptr(pos[0]));
+    glUniform4fv(program_->lightDir, n, glm::value_ptr(dir[0]));
+    glUniform4fv(program_->lightColor, n, glm::value_ptr(color[0]));
 }
 
 void SceneRenderer::drawShape(const Item& item) {
     const MeshRenderer& r = *item.renderer;
     uploadLightsFor(item.box);
     const Color c = r.color;
-    glUniform4f(program_->uniform("uColor"), c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
-    glUniform1f(program_->uniform("uEmission"), std::max(r.emission, 0.f));
-    forEachPart(r, [this](ShapeMeshes::Kind kind, const Mat4& model) { drawPart(kind, model); });
+    glUniform4f(program_->color, c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
+    glUniform1f(program_->emission, std::max(r.emission, 0.f));
+    forEachPart(r, [this, &item](ShapeMeshes::Kind kind, const Mat4& model) {
+        drawPart(kind, model, item.cullBackFaces);
+    });
 }
 
-void SceneRenderer::drawPart(ShapeMeshes::Kind kind, const Mat4& model) {
+void SceneRenderer::drawPart(ShapeMeshes::Kind kind, const Mat4& model, bool cullBackFaces) {
     const glm::mat3 m(model);
     const float det = glm::determinant(m);
     const glm::mat3 normal = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(m)) : m;
-    glUniformMatrix4fv(program_->uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(program_->uniform("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normal));
+    setCulling(cullBackFaces && kind != ShapeMeshes::Plane, det < 0);
+    glUniformMatrix4fv(program_->model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(program_->normalMat, 1, GL_FALSE, glm::value_ptr(normal));
     meshes_.draw(kind);
+}
+
+// Culling the faces turned away halves what a closed shape rasterises and shades. The scene's
+// axes are left-handed, so a face wound counter-clockwise seen from outside reaches the screen
+// clockwise, unless the shape is mirrored.
+void SceneRenderer::setCulling(bool on, bool mirrored) {
+    const int wanted = on ? (mirrored ? 1 : 0) : -1;
+    if (wanted == culling_)
+        return;
+    if (wanted < 0) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        if (culling_ < 0)
+            glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
+    culling_ = wanted;
 }
 
 } // namespace nl

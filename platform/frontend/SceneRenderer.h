@@ -36,7 +36,8 @@ class SceneRenderer {
     /// True when every shader compiled and linked.
     bool ok() const { return ok_; }
 
-    /// Draws `world` into the bound framebuffer of `width` x `height` pixels (each >= 1).
+    /// Draws `world` into the bound framebuffer of `width` x `height` pixels (each >= 1), which
+    /// is bound again when it returns.
     /// Without a live camera the frame is black.
     void draw(const RenderWorld& world, int width, int height);
     /// The view-projection of the last frame drawn (identity before any).
@@ -51,6 +52,15 @@ class SceneRenderer {
         const MeshRenderer* renderer;
         Bounds box;
         float distance;
+        bool cullBackFaces; // opaque and the eye outside: the faces turned away are hidden
+    };
+    // A shape program with the locations of its per-draw uniforms, looked up once.
+    struct ShapeProgram {
+        GlProgram program;
+        int model = -1, normalMat = -1, color = -1, emission = -1;
+        int lightCount = -1, lightPos = -1, lightDir = -1, lightColor = -1, shadowLight = -1;
+        bool build(const char* name, const char* fragment, Log& log);
+        int uniform(const char* name) const { return program.uniform(name); }
     };
     struct LightSlot {
         Vec4 pos, dir, color; // as the shape shader's uniforms
@@ -63,12 +73,13 @@ class SceneRenderer {
     void renderShadow(const RenderWorld& world, const Camera& camera, int width, int height);
     void setFrameUniforms(const RenderWorld& world, const Camera& camera);
     void drawShape(const Item& item);
-    void drawPart(ShapeMeshes::Kind kind, const Mat4& model);
+    void drawPart(ShapeMeshes::Kind kind, const Mat4& model, bool cullBackFaces);
+    void setCulling(bool on, bool mirrored);
     void collect(const RenderWorld& world, const Camera& camera);
 
-    GlProgram shapes_;
-    GlProgram shadowedShapes_;
-    const GlProgram* program_ = &shapes_; // the one drawing this frame
+    ShapeProgram shapes_;
+    ShapeProgram shadowedShapes_;
+    const ShapeProgram* program_ = &shapes_; // the one drawing this frame
     GlProgram sky_;
     ShapeMeshes meshes_;
     unsigned emptyVao_ = 0;
@@ -83,6 +94,8 @@ class SceneRenderer {
     ParticleRenderer particles_;
     int shadowSlot_ = -1; // index into frameLights_ of the shadow-casting light, or -1
     int drawn_ = 0;
+    int culling_ = -1; // face culling in force: -1 off, else 1 when mirrored, 0 when not
+    unsigned target_ = 0; // the framebuffer this frame draws into
     float aspect_ = 1;
     Vec2 screen_{1};
 };

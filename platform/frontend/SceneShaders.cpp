@@ -64,6 +64,14 @@ float vignette() {
     return 1.0 - 0.6 * dot(q, q);
 }
 
+// x to the 24th by squaring: a software renderer's pow is a log and an exp per pixel.
+float pow24(float x) {
+    float x2 = x * x;
+    float x4 = x2 * x2;
+    float x8 = x4 * x4;
+    return x8 * x8 * x8;
+}
+
 vec3 shade(int i, vec3 n, vec3 v, vec3 base, float shadow) {
     vec3 l;
     float att = 1.0;
@@ -83,7 +91,7 @@ vec3 shade(int i, vec3 n, vec3 v, vec3 base, float shadow) {
     }
     if (i == uShadowLight) att *= shadow;
     float diffuse = max(dot(n, l), 0.0);
-    float spec = pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * 0.12 * step(0.0, diffuse);
+    float spec = pow24(max(dot(n, normalize(l + v)), 0.0)) * 0.12 * step(0.0, diffuse);
     return uLightColor[i].rgb * att * (base * diffuse + vec3(spec));
 }
 

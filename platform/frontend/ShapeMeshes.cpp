@@ -90,13 +90,13 @@ MeshData cylinder(int segments) {
         const uint16_t i1 = m.add(b * 0.5f + Vec3(0, -0.5f, 0), b);
         const uint16_t i2 = m.add(b * 0.5f + Vec3(0, 0.5f, 0), b);
         const uint16_t i3 = m.add(a * 0.5f + Vec3(0, 0.5f, 0), a);
-        m.quad(i0, i1, i2, i3);
+        m.quad(i0, i3, i2, i1);
         const uint16_t t0 = m.add(a * 0.5f + Vec3(0, 0.5f, 0), {0, 1, 0});
         const uint16_t t1 = m.add(b * 0.5f + Vec3(0, 0.5f, 0), {0, 1, 0});
         const uint16_t b0 = m.add(a * 0.5f + Vec3(0, -0.5f, 0), {0, -1, 0});
         const uint16_t b1 = m.add(b * 0.5f + Vec3(0, -0.5f, 0), {0, -1, 0});
-        m.triangle(top, t0, t1);
-        m.triangle(bottom, b1, b0);
+        m.triangle(top, t1, t0);
+        m.triangle(bottom, b0, b1);
     }
     return m;
 }

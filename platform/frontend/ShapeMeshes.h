@@ -1,7 +1,9 @@
 #pragma once
 // The unit meshes every drawn shape is scaled from: a box of edge 1, a sphere and a cylinder of
 // diameter 1 (the cylinder 1 tall along y) and a 1 x 1 plane facing +y, all centred on the
-// origin. A capsule is drawn as a cylinder with two spheres. Internal to the front end.
+// origin. A capsule is drawn as a cylinder with two spheres. The closed meshes (box, sphere,
+// cylinder) wind counter-clockwise seen from outside, so their back faces can be culled; the
+// plane is seen from both sides. Internal to the front end.
 #include "platform/core/MathTypes.h"
 
 #include <array>

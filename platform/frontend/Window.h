@@ -14,9 +14,10 @@ class Window {
     ~Window();
 
     /// Opens a `width` x `height` window (pixels, >= 1) titled `title`, full screen on the
-    /// desktop's mode when asked, with `msaaSamples` (0, 2 or 4; dropped when refused). False,
-    /// with the reason in `error`, when there is no display or no GL 3.3 core context.
-    bool open(const std::string& title, int width, int height, bool fullscreen, int msaaSamples,
+    /// desktop's mode when asked, with one sample a pixel (multisampling is the renderer's own,
+    /// off screen). False, with the reason in `error`, when there is no display or no GL 3.3
+    /// core context.
+    bool open(const std::string& title, int width, int height, bool fullscreen,
               std::string& error);
     /// True once open.
     bool isOpen() const { return window_ != nullptr; }

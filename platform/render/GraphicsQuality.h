@@ -12,7 +12,8 @@ struct QualityPreset {
     const char* name;
     /// Frames between buffer swaps: 0 no vertical sync, 1 every refresh.
     int vSyncCount;
-    /// Multisample count of the back buffer: 0 (off), 2 or 4.
+    /// Multisample count the scene is drawn with: 0 (off), 2 or 4 (none where the driver
+    /// offers only more).
     int msaaSamples;
     /// Whether lights cast shadows.
     bool shadows;
