@@ -43,8 +43,9 @@ TEST_P(SoakTest, FiveDaysWithEveryoneHuntingKeepTheRulesOfTheGame) {
     float day = days->DaysCounter;
     int catches = 0, replans = 0;
     bool escaped = false;
-    // Four minutes of game time per run keeps the sanitizer build inside a few minutes on CI.
-    for (int frame = 0; frame < 60 * 240 && !escaped; ++frame) {
+    // Eight minutes of game time at most: time for five lost days with their mornings, and a
+    // bound for a bot that hides well, inside a few minutes of the sanitizer build on CI.
+    for (int frame = 0; frame < 60 * 480 && !escaped; ++frame) {
         if (!bot || !bot->update()) {
             std::string error;
             bot = std::make_unique<Bot>(game.engine);

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -96,17 +98,24 @@ TEST(SdlAudioOutput, DeviceReceivesTheMixedStereoFloats) {
     auto out = openAudioOutput(AudioBackend::Sdl, t.engine.log());
     ASSERT_TRUE(out->hasDevice());
     out->withMixer([](Mixer& m) { m.start(1, tone(), VoiceParams{}); });
+    // The device may pull a block or two of silence before the voice starts (a busy machine).
     std::vector<float> frames;
-    for (int i = 0; i < 500 && frames.size() < 2048; ++i) {
+    size_t first = 0;
+    for (int i = 0; i < 500; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(file, std::ios::binary);
-        frames.assign(2048, 0.f);
-        in.read(reinterpret_cast<char*>(frames.data()), 2048 * sizeof(float));
-        frames.resize(static_cast<size_t>(in.gcount()) / sizeof(float));
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        frames.resize(bytes.size() / sizeof(float));
+        std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(float));
+        first = 0;
+        while (first < frames.size() && frames[first] == 0.f)
+            first += 2;
+        if (first + 2 <= frames.size())
+            break;
     }
-    ASSERT_EQ(frames.size(), 2048u);
-    EXPECT_NEAR(frames[0], 0.25f * 0.70710678f, 1e-6f) << "left";
-    EXPECT_NEAR(frames[1], 0.25f * 0.70710678f, 1e-6f) << "right";
+    ASSERT_LE(first + 2, frames.size()) << "the tone reached the device";
+    EXPECT_NEAR(frames[first], 0.25f * 0.70710678f, 1e-6f) << "left";
+    EXPECT_NEAR(frames[first + 1], 0.25f * 0.70710678f, 1e-6f) << "right";
 }
 
 TEST(SdlAudioOutput, NullBackendLogsNothing) {
