@@ -18,8 +18,7 @@ InputScript autoplayScript(Engine& engine) {
         if (!*bot) {
             std::string error;
             *bot = std::make_unique<Bot>(engine);
-            for (Bot::Step& step : escapePlan(*engine.scene(), error))
-                (*bot)->add(std::move(step));
+            (*bot)->add(escapePlan(*engine.scene(), error));
             if (!error.empty()) {
                 std::cerr << "nightlatch: --autoplay: " << error << '\n';
                 return false;

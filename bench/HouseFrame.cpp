@@ -109,8 +109,7 @@ int run(const std::string& path, float seconds) {
         if (i == 1) {
             bot = std::make_unique<Bot>(t.engine);
             std::string planError;
-            for (Bot::Step& step : escapePlan(house, planError))
-                bot->add(std::move(step));
+            bot->add(escapePlan(house, planError));
             if (!planError.empty()) {
                 std::fprintf(stderr, "info: no way out planned (%s): rounds of the rooms\n",
                              planError.c_str());

@@ -38,6 +38,11 @@ class Bot {
 
     /// Adds a step at the end of the plan.
     void add(Step step) { plan_.push_back(std::move(step)); }
+    /// Adds the steps at the end of the plan, in order.
+    void add(std::vector<Step> steps) {
+        for (Step& step : steps)
+            add(std::move(step));
+    }
     /// Plans and sends this frame's input; false once the plan is done or stuck.
     bool update();
     /// Why the bot stopped, empty while it plays or after it finished its plan.

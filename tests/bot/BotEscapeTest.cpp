@@ -4,7 +4,6 @@
 #include "game/menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneLoader.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +20,11 @@ TEST_P(BotEscapeTest, CollectsTheToolsSolvesThePuzzlesAndDrivesOut) {
     keys::Difficulty.write(game.engine.settings(), 4);
     keys::Wispeth.write(game.engine.settings(), 0);
     keys::randomNR.write(game.engine.settings(), GetParam());
-    SceneLoader loader(game.engine);
-    auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
-    ASSERT_TRUE(scene);
-    Scene& house = game.engine.setScene(std::move(scene));
+    Scene& house = game.loadHouse();
     game.engine.frame(1.f / 60.f); // the layout is chosen as the house starts
     std::string error;
     Bot bot(game.engine);
-    for (Bot::Step& step : escapePlan(house, error))
-        bot.add(std::move(step));
+    bot.add(escapePlan(house, error));
     ASSERT_TRUE(error.empty()) << error;
     // Five minutes of game time at most; the ending takes over once the car leaves the road.
     int frame = 0;

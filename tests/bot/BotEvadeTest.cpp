@@ -10,7 +10,6 @@
 #include "game/player/HidePlayer.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavAgent.h"
-#include "platform/core/SceneLoader.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +24,11 @@ TEST(BotEvadeTest, ChasedFromAfarItHidesUnderTheBedComesOutWhenTheChaseIsOverAnd
     keys::MuldraSelector.write(game.engine.settings(), 1); // Muldra alone
     keys::Nos.write(game.engine.settings(), 0);
     keys::Wispeth.write(game.engine.settings(), 0);
-    SceneLoader loader(game.engine);
-    auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
-    ASSERT_TRUE(scene);
-    Scene& house = game.engine.setScene(std::move(scene));
+    Scene& house = game.loadHouse();
     game.engine.frame(1.f / 60.f);
     std::string error;
     Bot bot(game.engine);
-    for (Bot::Step& step : escapePlan(house, error))
-        bot.add(std::move(step));
+    bot.add(escapePlan(house, error));
     ASSERT_TRUE(error.empty()) << error;
     const auto run = [&](int frames, auto until) {
         for (int i = 0; i < frames && !until(); ++i) {
@@ -66,15 +61,11 @@ TEST(BotEvadeTest, WithTheGhostAboutItTurnsAwayFromItsGazeAndStillDrivesOut) {
     keys::Difficulty.write(game.engine.settings(), 4); // Practice
     keys::Wispeth.write(game.engine.settings(), 1);
     keys::randomNR.write(game.engine.settings(), 1);
-    SceneLoader loader(game.engine);
-    auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
-    ASSERT_TRUE(scene);
-    Scene& house = game.engine.setScene(std::move(scene));
+    Scene& house = game.loadHouse();
     game.engine.frame(1.f / 60.f);
     std::string error;
     Bot bot(game.engine);
-    for (Bot::Step& step : escapePlan(house, error))
-        bot.add(std::move(step));
+    bot.add(escapePlan(house, error));
     ASSERT_TRUE(error.empty()) << error;
     const WispethAI* ghost = house.findPath("Wispeth/Ghost")->get<WispethAI>();
     const DaysManager* days = house.find("Days")->get<DaysManager>();

@@ -1,7 +1,6 @@
 // The bot walks the house with the stick and the look area alone.
 #include "bot/Bot.h"
 #include "game/menus/SettingsKeys.h"
-#include "platform/core/SceneLoader.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +13,7 @@ TEST(BotWalkTest, WalksFromTheBedroomThroughTheCorridorToTheGarageOpeningTheDoor
     // Practice, and no ghost: nothing hunts the player on this walk.
     keys::Difficulty.write(game.engine.settings(), 4);
     keys::Wispeth.write(game.engine.settings(), 0);
-    SceneLoader loader(game.engine);
-    auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
-    ASSERT_TRUE(scene);
-    Scene& house = game.engine.setScene(std::move(scene));
+    Scene& house = game.loadHouse();
     Bot bot(game.engine);
     bot.add(Bot::walk("to the kitchen table", {15, 0, 13}));
     bot.add(Bot::walk("to the garage", {33, 0, 17}));

@@ -2,7 +2,6 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/physics/CharacterCapsule.h"
-#include "platform/core/SceneLoader.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +12,7 @@ namespace {
 class HouseSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneLoader loader(game.engine);
-        auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
-        for (const auto& e : loader.errors())
-            ADD_FAILURE() << e.message();
-        ASSERT_TRUE(scene);
-        house = &game.engine.setScene(std::move(scene));
+        house = &game.loadHouse();
         nav = house->system<NavMeshSystem>();
         ASSERT_TRUE(nav && nav->hasMesh());
     }

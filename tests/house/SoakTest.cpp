@@ -7,7 +7,6 @@
 #include "game/items/Interact.h"
 #include "game/menus/SettingsKeys.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneLoader.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +29,7 @@ TEST_P(SoakTest, FiveDaysWithEveryoneHuntingKeepTheRulesOfTheGame) {
     keys::MuldraSelector.write(game.engine.settings(), 0);
     keys::Nos.write(game.engine.settings(), 1);
     keys::Wispeth.write(game.engine.settings(), 1);
-    SceneLoader loader(game.engine);
-    auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
-    ASSERT_TRUE(scene);
-    Scene& house = game.engine.setScene(std::move(scene));
+    Scene& house = game.loadHouse();
     game.engine.frame(1.f / 60.f);
     DaysManager* days = house.find("Days")->get<DaysManager>();
     const Interact* hand = house.findPath("Player")->get<Interact>();
@@ -49,8 +45,7 @@ TEST_P(SoakTest, FiveDaysWithEveryoneHuntingKeepTheRulesOfTheGame) {
         if (!bot || !bot->update()) {
             std::string error;
             bot = std::make_unique<Bot>(game.engine);
-            for (Bot::Step& step : escapePlan(house, error))
-                bot->add(std::move(step));
+            bot->add(escapePlan(house, error));
             ++replans;
         }
         game.engine.frame(1.f / 60.f);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace nl::test {
 
 struct GameFixture : TestEngine {
@@ -22,6 +24,16 @@ struct GameFixture : TestEngine {
         for (const auto& e : loader.errors())
             ADD_FAILURE() << e.message();
         return scene ? &engine.setScene(std::move(scene)) : nullptr;
+    }
+    /// Loads the game's house and makes it current; fails the test (by throwing) on errors.
+    Scene& loadHouse() {
+        SceneLoader loader(engine);
+        auto scene = loader.load(NL_SOURCE_DIR "/content/house.json");
+        for (const auto& e : loader.errors())
+            ADD_FAILURE() << e.message();
+        if (!scene)
+            throw std::runtime_error("the house did not load");
+        return engine.setScene(std::move(scene));
     }
 
     Services services;
