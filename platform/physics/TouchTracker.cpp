@@ -19,10 +19,11 @@ void TouchTracker::add(Touches& into, Side a, Side b) {
     into.push_back({Key{a.serial, b.serial}, a, b});
 }
 
-// Orders a step's touches by key and keeps the first of each key.
+// Orders a step's touches by key and keeps one of each key (touches of one key are alike: a
+// serial always names the same object).
 void TouchTracker::settle(Touches& touches) {
     auto byKey = [](const Touch& x, const Touch& y) { return x.key < y.key; };
-    std::stable_sort(touches.begin(), touches.end(), byKey);
+    std::sort(touches.begin(), touches.end(), byKey);
     auto sameKey = [](const Touch& x, const Touch& y) { return x.key == y.key; };
     touches.erase(std::unique(touches.begin(), touches.end(), sameKey), touches.end());
 }
@@ -71,6 +72,8 @@ void send(Scene& scene, int kind, SceneObject& target, SceneObject& other) {
 } // namespace
 
 void TouchTracker::deliver(Scene& scene, const std::unordered_set<uint64_t>& live) {
+    if (events_.empty())
+        return;
     std::vector<Event> events;
     events.swap(events_);
     const ObjectTable& table = scene.objectTable();
