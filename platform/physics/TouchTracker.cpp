@@ -43,17 +43,34 @@ void TouchTracker::diff(const Touches& before, const Touches& after, Kind kind) 
     }
 }
 
+// Touches found in the same order as last step's are the same touches: nothing to sort and
+// nothing to tell (unless forget() dropped some of last step's since).
+bool TouchTracker::unchanged(const Touches& found, Touches& lastFound) const {
+    auto sameKey = [](const Touch& x, const Touch& y) { return x.key == y.key; };
+    if (!forgotten_ &&
+        std::equal(found.begin(), found.end(), lastFound.begin(), lastFound.end(), sameKey))
+        return true;
+    lastFound = found;
+    return false;
+}
+
 void TouchTracker::endStep() {
-    settle(nextOverlaps_);
-    settle(nextContacts_);
-    diff(nextOverlaps_, overlaps_, Kind::Exit);
-    diff(overlaps_, nextOverlaps_, Kind::Enter);
-    diff(contacts_, nextContacts_, Kind::Contact);
-    overlaps_.swap(nextOverlaps_);
-    contacts_.swap(nextContacts_);
+    if (!unchanged(nextOverlaps_, foundOverlaps_)) {
+        settle(nextOverlaps_);
+        diff(nextOverlaps_, overlaps_, Kind::Exit);
+        diff(overlaps_, nextOverlaps_, Kind::Enter);
+        overlaps_.swap(nextOverlaps_);
+    }
+    if (!unchanged(nextContacts_, foundContacts_)) {
+        settle(nextContacts_);
+        diff(contacts_, nextContacts_, Kind::Contact);
+        contacts_.swap(nextContacts_);
+    }
+    forgotten_ = false;
 }
 
 void TouchTracker::forget(uint64_t serial) {
+    forgotten_ = true;
     for (Touches* touches : {&overlaps_, &contacts_})
         std::erase_if(*touches, [serial](const Touch& t) {
             return t.key.first == serial || t.key.second == serial;
