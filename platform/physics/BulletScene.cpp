@@ -339,10 +339,9 @@ std::unique_ptr<Entry> BulletScene::makeLoneEntry(const PartRec& part, bool onBo
     if (e->kind == EntryKind::Capsule)
         flags = btCollisionObject::CF_KINEMATIC_OBJECT;
     co->setCollisionFlags(flags);
-    // Static geometry and triggers count as asleep, as Bullet does for its own static bodies: no
-    // bounds update per step (place() renews them when gameplay moves one) and no contact work
-    // against bodies that sleep. The capsule stays awake, it is moved by gameplay.
-    co->setActivationState(e->kind == EntryKind::Capsule ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // Static geometry counts as asleep, so bodies resting on it are not tested against it every
+    // step (Bullet does this only for static rigid bodies, not for plain collision objects).
+    co->setActivationState(e->kind == EntryKind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     co->setWorldTransform(partWorldTransform(c));
     co->setUserPointer(e.get());
     e->object3d = std::move(co);
@@ -367,6 +366,10 @@ void BulletScene::addToWorld(Entry& e) {
         group = kCapsuleGroup, mask = e.appliedDetect ? kDynamicGroup : 0;
     }
     world_->addCollisionObject(e.object3d.get(), group, mask);
+    // As Bullet does for its own static bodies: no bounds update per step, and no contact
+    // work against bodies that sleep. The capsule stays awake, it is moved by gameplay.
+    if (e.kind != EntryKind::Capsule)
+        e.object3d->setActivationState(ISLAND_SLEEPING);
 }
 
 void BulletScene::removeFromWorld(Entry& e) {
@@ -395,15 +398,8 @@ void BulletScene::applyBodySettings(Entry& e) {
         r.setDeactivationTime(0);
     }
     r.setCollisionFlags(flags);
-    // Gravity is ours per body, so the world's setting never overwrites it. The gyroscopic
-    // term is zero for a body that cannot turn or turns alike about every axis (a cube, a
-    // ball): Bullet would work it out every step only to get rounding noise.
-    const btVector3 inertia = r.getLocalInertia();
-    const bool gyroscopic =
-        !b.freezeRotation && !(inertia.x() == inertia.y() && inertia.y() == inertia.z());
-    const int rigidFlags = r.getFlags() | BT_DISABLE_WORLD_GRAVITY;
-    r.setFlags(gyroscopic ? rigidFlags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
-                          : rigidFlags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    // Gravity is ours per body, so the world's setting never overwrites it.
+    r.setFlags(r.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     r.setGravity(b.useGravity && !b.isKinematic ? toBt(gravity_) : btVector3(0, 0, 0));
     r.setAngularFactor(b.freezeRotation ? 0.f : 1.f);
     r.updateInertiaTensor();
