@@ -109,12 +109,26 @@ btScalar segmentBox2(const PlacedShape& box, btVector3 p, btVector3 q) {
     return best;
 }
 
-// b's centre inside a, clear of a's faces by a thousandth of a's size: every separating-axis
-// test below then fails by far more than its rounding, so the answer is theirs, sooner.
+// Two cheap certificates of overlap, each with a margin of a thousandth of the boxes' sizes,
+// so that every separating-axis test below would fail by far more than its rounding and the
+// answer is theirs, sooner: b's centre (t, in a's frame) well inside a, or the ball inscribed
+// in b reaching into a.
 bool centreWellInside(const btVector3& t, const btVector3& ha) {
     constexpr btScalar kClear = 1 - 1e-3f;
     return std::abs(t[0]) < ha[0] * kClear && std::abs(t[1]) < ha[1] * kClear &&
            std::abs(t[2]) < ha[2] * kClear;
+}
+
+bool inscribedBallReaches(const btVector3& t, const btVector3& ha, const btVector3& hb) {
+    const btScalar reach = std::min({hb[0], hb[1], hb[2]}) - 1e-3f * (ha.length() + hb.length());
+    if (!(reach > 0))
+        return false;
+    btScalar outside2 = 0;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar out = std::max(std::abs(t[i]) - ha[i], btScalar(0));
+        outside2 += out * out;
+    }
+    return outside2 < reach * reach;
 }
 
 // Separating axes of two boxes, in a's frame: a gap (or a touch) along any of the 15 means no
@@ -122,7 +136,7 @@ bool centreWellInside(const btVector3& t, const btVector3& ha) {
 bool boxesOverlap(const PlacedShape& a, const PlacedShape& b) {
     const btVector3 t = (b.centre - a.centre) * a.axes; // b's centre in a's frame
     const btVector3 &ha = a.half, &hb = b.half;
-    if (centreWellInside(t, ha))
+    if (centreWellInside(t, ha) || inscribedBallReaches(t, ha, hb))
         return true;
     const btMatrix3x3 r = a.axes.transposeTimes(b.axes); // b's axes in a's frame, by column
     btScalar absR[3][3];
@@ -140,7 +154,10 @@ bool boxesOverlap(const PlacedShape& a, const PlacedShape& b) {
         const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
         for (int j = 0; j < 3; ++j) {
             const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            if (1 - absR[i][j] * absR[i][j] < 1e-6f)
+            // The axis is a's edge i crossed with b's edge j; its length comes from the two
+            // entries the tests use, so edges parallel up to rounding (b turned exactly as a)
+            // give no axis rather than a zero gap against a zero reach.
+            if (r[i1][j] * r[i1][j] + r[i2][j] * r[i2][j] < 1e-6f)
                 continue;
             const btScalar gap = std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
             const btScalar reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] +
