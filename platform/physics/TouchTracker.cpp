@@ -44,11 +44,11 @@ void TouchTracker::diff(const Touches& before, const Touches& after, Kind kind) 
 }
 
 // Touches found in the same order as last step's are the same touches: nothing to sort and
-// nothing to tell (unless forget() dropped some of last step's since).
-bool TouchTracker::unchanged(const Touches& found, Touches& lastFound) const {
+// nothing to tell. (forget() drops the touches of a serial that never comes back, so a step
+// that finds last step's touches again met none it dropped.)
+bool TouchTracker::unchanged(const Touches& found, Touches& lastFound) {
     auto sameKey = [](const Touch& x, const Touch& y) { return x.key == y.key; };
-    if (!forgotten_ &&
-        std::equal(found.begin(), found.end(), lastFound.begin(), lastFound.end(), sameKey))
+    if (std::equal(found.begin(), found.end(), lastFound.begin(), lastFound.end(), sameKey))
         return true;
     lastFound = found;
     return false;
@@ -66,11 +66,9 @@ void TouchTracker::endStep() {
         diff(contacts_, nextContacts_, Kind::Contact);
         contacts_.swap(nextContacts_);
     }
-    forgotten_ = false;
 }
 
 void TouchTracker::forget(uint64_t serial) {
-    forgotten_ = true;
     for (Touches* touches : {&overlaps_, &contacts_})
         std::erase_if(*touches, [serial](const Touch& t) {
             return t.key.first == serial || t.key.second == serial;

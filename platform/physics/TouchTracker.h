@@ -54,13 +54,12 @@ private:
         Side a, b;
     };
     static void add(Touches& into, Side a, Side b);
-    bool unchanged(const Touches& found, Touches& lastFound) const;
+    static bool unchanged(const Touches& found, Touches& lastFound);
     static void settle(Touches& touches);
     void diff(const Touches& before, const Touches& after, Kind kind);
 
     Touches overlaps_, nextOverlaps_, foundOverlaps_; // found: last step's, as found
     Touches contacts_, nextContacts_, foundContacts_;
-    bool forgotten_ = false; // forget() ran since the last step
     std::vector<Event> events_;
 };
 
