@@ -1,6 +1,7 @@
 // The house as it is played, headless: content/house.json with every enemy and the ghost on,
 // the bot playing its way out (then walking rounds of the rooms) by touch for a span of game time. Prints the load (scene
-// file, physics, navigation mesh) and the frame cost (median, p95) with the peak memory.
+// file, physics, navigation mesh; the sounds go on rendering in the background) and the frame
+// cost (median, p95) with the peak memory.
 //   HouseFrame [--seconds S] [house.json]
 #include "bot/Bot.h"
 #include "bot/HousePlan.h"
@@ -128,6 +129,9 @@ int run(const std::string& path, float seconds) {
         t.engine.frame(1 / kFrameRate);
         f.frameUs.push_back(millis(Clock::now() - start) * 1000);
     }
+    // Sounds render in the background during the load; the first frame's end waits for those
+    // that start with the scene and are not ready yet.
+    const double firstFrameUs = f.frameUs.front();
 
     std::vector<double>& us = f.frameUs;
     std::sort(us.begin(), us.end());
@@ -143,7 +147,8 @@ int run(const std::string& path, float seconds) {
     std::fprintf(stderr, "info: places reached %d, rounds begun again %d, player at (%.1f, %.1f)\n",
                  reached, f.rounds, at.x, at.z);
     std::fprintf(stderr, "info: enemies on at the end: %s\n", enemiesOn(*t.engine.scene()).c_str());
-    std::fprintf(stderr, "info: slowest frame %.1f us, peak RSS %.1f MB\n", us.back(), peak);
+    std::fprintf(stderr, "info: first frame %.1f us, slowest %.1f us, peak RSS %.1f MB\n", firstFrameUs,
+                 us.back(), peak);
     std::printf("nightlatch house: load %.1f ms, frames %zu, median %.1f us/frame, p95 %.1f us/frame, "
                 "peak memory %.1f MB\n",
                 f.loadMs, us.size(), median, p95, peak);

@@ -42,19 +42,21 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::onSceneBuilt(Scene& scene) {
-    std::vector<SynthParams> wanted;
+    // The sounds that start with the scene go first: they are needed at the first frame's end.
+    std::vector<SynthParams> atStart, later;
     auto visit = [&](auto& self, const SceneObject& o) -> void {
         if (!o.activeSelf())
             return;
         for (SoundSource* s : o.getAll<SoundSource>())
             if (s->enabled() && s->validate().empty())
-                wanted.push_back(s->synth);
+                (s->playOnEnable ? atStart : later).push_back(s->synth);
         for (const SceneObject* child : o.children())
             self(self, *child);
     };
     for (const SceneObject* root : scene.roots())
         visit(visit, *root);
-    bank_->prepare(wanted);
+    atStart.insert(atStart.end(), later.begin(), later.end());
+    bank_->prepare(atStart);
 }
 
 void AudioSystem::setPaused(bool paused) {
@@ -113,6 +115,7 @@ void AudioSystem::sync(Mixers& mixers) {
 
 void AudioSystem::syncSource(Mixers& mixers, SoundSource& s) {
     if (s.startPending_) {
+        s.resolveBuffer();
         mixers.start(s.voice_, s.buffer_, s.voiceParams());
         s.startPending_ = false;
         s.position_ = 0;

@@ -1,38 +1,67 @@
 #include "platform/audio/SoundBank.h"
 
 #include "platform/audio/Synth.h"
-#include "platform/core/Parallel.h"
+
+#include <algorithm>
 
 namespace nl {
 
+void SoundBank::Entry::render() {
+    std::call_once(rendered, [this] {
+        SoundBuffer samples = Synth::render(params, error);
+        if (error.empty())
+            buffer = std::make_shared<const SoundBuffer>(std::move(samples));
+    });
+}
+
+SoundBank::~SoundBank() { stopWorkers(); }
+
+void SoundBank::stopWorkers() {
+    stopping_ = true;
+    for (std::thread& t : workers_)
+        t.join();
+    workers_.clear();
+    stopping_ = false;
+}
+
 std::shared_ptr<const SoundBuffer> SoundBank::get(const SynthParams& params, std::string& error) {
-    error.clear();
     const std::string key = params.cacheKey();
-    if (auto it = cache_.find(key); it != cache_.end())
-        return it->second;
-    SoundBuffer buffer = Synth::render(params, error);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        auto entry = std::make_shared<Entry>();
+        entry->params = params;
+        it = cache_.emplace(key, std::move(entry)).first;
+    }
+    Entry& entry = *it->second;
+    entry.render();
+    error = entry.error;
     if (!error.empty())
-        return nullptr;
-    auto shared = std::make_shared<const SoundBuffer>(std::move(buffer));
-    cache_.emplace(key, shared);
-    return shared;
+        cache_.erase(it); // invalid parameters are not a sound: keep nothing for them
+    return error.empty() ? entry.buffer : nullptr;
 }
 
 void SoundBank::prepare(const std::vector<SynthParams>& all) {
-    std::map<std::string, const SynthParams*> missing;
-    for (const SynthParams& p : all)
-        if (std::string key = p.cacheKey(); !cache_.contains(key))
-            missing.emplace(std::move(key), &p);
-    std::vector<std::pair<std::string, const SynthParams*>> work(missing.begin(), missing.end());
-    std::vector<SoundBuffer> buffers(work.size());
-    std::vector<std::string> errors(work.size());
-    // Rendering reads only its parameters: each sound on a thread of its own.
-    forEachInParallel(static_cast<int>(work.size()), [&](int i) {
-        buffers[i] = Synth::render(*work[i].second, errors[i]);
-    });
-    for (size_t i = 0; i < work.size(); ++i)
-        if (errors[i].empty())
-            cache_.emplace(work[i].first, std::make_shared<const SoundBuffer>(std::move(buffers[i])));
+    // A scene loaded right after another: what the previous one had not begun is left to get(),
+    // so this bank never runs more than one set of threads.
+    stopWorkers();
+    auto work = std::make_shared<std::vector<std::shared_ptr<Entry>>>();
+    for (const SynthParams& p : all) {
+        std::string key = p.cacheKey();
+        if (cache_.contains(key) || !p.validate().empty())
+            continue;
+        auto entry = std::make_shared<Entry>();
+        entry->params = p;
+        work->push_back(entry);
+        cache_.emplace(std::move(key), std::move(entry));
+    }
+    // Rendering reads only its parameters: each sound on whichever thread takes it next.
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    static const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    for (size_t t = 0; t < std::min(threads, work->size()); ++t)
+        workers_.emplace_back([this, work, next] {
+            for (size_t i = (*next)++; i < work->size() && !stopping_; i = (*next)++)
+                (*work)[i]->render();
+        });
 }
 
 } // namespace nl

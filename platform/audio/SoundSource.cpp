@@ -23,8 +23,6 @@ void SoundSource::reflect(Reflector& r) {
 void SoundSource::play() {
     if (!isActiveAndEnabled())
         return;
-    if (system_)
-        resolveBuffer();
     playing_ = true;
     startPending_ = true;
     position_ = 0;
@@ -70,6 +68,10 @@ std::string SoundSource::validate() const {
 void SoundSource::resolveBuffer() {
     std::string error = validate();
     buffer_ = error.empty() ? system_->bank().get(synth, error) : nullptr;
+    report(error);
+}
+
+void SoundSource::report(const std::string& error) {
     if (error.empty() || reported_)
         return;
     reported_ = true; // once per source: a bad field would otherwise flood the log
@@ -80,7 +82,9 @@ void SoundSource::onEnable() {
     system_ = scene().system<AudioSystem>();
     if (system_) {
         voice_ = system_->add(*this);
-        resolveBuffer();
+        // The samples are fetched when the voice starts, at a frame's end: while a scene
+        // loads, the bank may still be rendering them.
+        report(validate());
     }
     if (playOnEnable)
         play();

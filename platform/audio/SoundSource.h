@@ -58,6 +58,7 @@ protected:
 private:
     friend class AudioSystem;
     void resolveBuffer();
+    void report(const std::string& error);
 
     float volume_ = 1;
     AudioSystem* system_ = nullptr;

@@ -195,5 +195,29 @@ TEST(SoundBank, PreparedSoundsAreTheSamplesGetRenders) {
     EXPECT_NE(error, "");
 }
 
+// A second scene's sounds arrive while the first scene's still render: the first ones not begun
+// are rendered when asked for, and a bank dropped mid-way stops without waiting for the rest.
+TEST(SoundBank, ANewPrepareOrTheBanksEndCutsTheRenderingShort) {
+    std::vector<SynthParams> first, second;
+    for (const std::string& name : Synth::presetNames()) {
+        first.push_back(preset(name, 1));
+        second.push_back(preset(name, 2));
+    }
+    SoundBank bank, alone;
+    bank.prepare(first);
+    bank.prepare(second);
+    EXPECT_EQ(bank.size(), 2 * Synth::presetNames().size());
+    std::string error;
+    for (const auto* set : {&first, &second})
+        for (const SynthParams& p : *set) {
+            const auto a = bank.get(p, error);
+            const auto b = alone.get(p, error);
+            ASSERT_TRUE(a && b) << p.cacheKey();
+            ASSERT_EQ(a->samples, b->samples) << p.cacheKey();
+        }
+    SoundBank dropped;
+    dropped.prepare(first);
+}
+
 } // namespace
 } // namespace nl
