@@ -61,11 +61,18 @@ btScalar ContactCollector::addSingleResult(btManifoldPoint& cp, const btCollisio
     return 0;
 }
 
-OverlapCollector::OverlapCollector(const Entry& trigger, QueryFilter filter, btCollisionWorld& world)
-    : trigger_(trigger), filter_(filter), world_(world) {}
+OverlapCollector::OverlapCollector(btCollisionWorld& world) : world_(world) {}
+
+void OverlapCollector::start(const Entry& trigger, QueryFilter filter) {
+    trigger_ = &trigger;
+    filter_ = filter;
+    const btCollisionObject& self = *trigger.object3d;
+    self_ = placeShape(*self.getCollisionShape(), self.getWorldTransform());
+    parts.clear();
+}
 
 void OverlapCollector::collect() {
-    const btCollisionObject& self = *trigger_.object3d;
+    const btCollisionObject& self = *trigger_->object3d;
     btVector3 lo, hi;
     self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
     world_.getBroadphase()->aabbTest(lo, hi, *this);
@@ -78,7 +85,7 @@ bool OverlapCollector::process(const btBroadphaseProxy* proxy) {
 }
 
 void OverlapCollector::consider(const Entry& other) {
-    if (&other == &trigger_ || !filter_.acceptsEntry(other))
+    if (&other == trigger_ || !filter_.acceptsEntry(other))
         return;
     const btCollisionObject& co = *other.object3d;
     const btCollisionShape& shape = *co.getCollisionShape();
@@ -96,19 +103,19 @@ void OverlapCollector::test(const Entry& other, const PartInfo& part, const btCo
                             const btTransform& placed) {
     if (!filter_.acceptsPart(part))
         return;
-    const btCollisionObject& self = *trigger_.object3d;
-    const std::optional<bool> overlaps =
-        shapesOverlap(*self.getCollisionShape(), self.getWorldTransform(), shape, placed);
-    if (overlaps.value_or(false)) {
-        parts.push_back(&part);
-    } else if (!overlaps) {
-        // A shape the exact tests do not know: Bullet's own contact test decides.
-        ContactCollector pair(self, filter_);
-        world_.contactPairTest(const_cast<btCollisionObject*>(&self), other.object3d.get(), pair);
-        for (const ProbeContact& c : pair.contacts)
-            if (c.part == &part && std::find(parts.begin(), parts.end(), &part) == parts.end())
-                parts.push_back(&part);
+    const std::optional<PlacedShape> them = self_ ? placeShape(shape, placed) : std::nullopt;
+    if (them) {
+        if (shapesOverlap(*self_, *them))
+            parts.push_back(&part);
+        return;
     }
+    // A shape the exact tests do not know: Bullet's own contact test decides.
+    btCollisionObject& self = *trigger_->object3d;
+    ContactCollector pair(self, filter_);
+    world_.contactPairTest(&self, other.object3d.get(), pair);
+    for (const ProbeContact& c : pair.contacts)
+        if (c.part == &part && std::find(parts.begin(), parts.end(), &part) == parts.end())
+            parts.push_back(&part);
 }
 
 SweepCollector::SweepCollector(QueryFilter filter, btVector3 direction)

@@ -3,8 +3,10 @@
 // all filtering by our rules (layers, triggers, the capsule's own group).
 #include "platform/physics/BulletEntry.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/ShapeOverlap.h"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace nl::detail {
@@ -53,11 +55,14 @@ private:
 };
 
 /// The volumes a lone trigger overlaps: the entries whose bounds meet the trigger's, as
-/// Bullet's contact test finds them, then an exact shape test of each of their volumes.
+/// Bullet's contact test finds them, then an exact shape test of each of their volumes. One
+/// collector serves trigger after trigger, keeping its buffer.
 class OverlapCollector : public btBroadphaseAabbCallback {
 public:
-    /// Collects for `trigger` (in `world`) what the filter accepts; run it with collect().
-    OverlapCollector(const Entry& trigger, QueryFilter filter, btCollisionWorld& world);
+    /// A collector for the triggers of `world`.
+    explicit OverlapCollector(btCollisionWorld& world);
+    /// Starts over for `trigger` with what the filter accepts: `parts` is emptied.
+    void start(const Entry& trigger, QueryFilter filter);
     /// Asks the broadphase for the candidates and tests them.
     void collect();
     /// Bullet offers one candidate whose bounds meet the trigger's.
@@ -70,7 +75,8 @@ public:
 private:
     void test(const Entry& other, const PartInfo& part, const btCollisionShape& shape,
               const btTransform& placed);
-    const Entry& trigger_;
+    const Entry* trigger_ = nullptr;
+    std::optional<PlacedShape> self_; // the trigger's shape, placed once per start
     QueryFilter filter_;
     btCollisionWorld& world_;
 };

@@ -20,17 +20,24 @@ constexpr float kWakeReach = 0.05f;
 
 uint32_t keyOf(const SceneObject& o) { return o.id().index; }
 
+} // namespace
+
 // The world bounds of the moving entries, sorted by their low x, so that a trigger looks only
 // at those starting within reach of it.
 class MovingBounds {
 public:
+    void clear() {
+        all_.clear();
+        widest_ = 0;
+    }
     void add(const Entry& e) {
         all_.push_back(boundsOf(e));
         widest_ = std::max(widest_, all_.back().hi.x() - all_.back().lo.x());
     }
     void sort() {
-        std::stable_sort(all_.begin(), all_.end(),
-                         [](const Bounds& a, const Bounds& b) { return a.lo.x() < b.lo.x(); });
+        // Ties keep no particular order: every overlap found is sorted by key afterwards.
+        std::sort(all_.begin(), all_.end(),
+                  [](const Bounds& a, const Bounds& b) { return a.lo.x() < b.lo.x(); });
     }
     template <class F> void forEachMeeting(const Entry& e, F&& fn) const {
         const Bounds self = boundsOf(e);
@@ -55,15 +62,13 @@ private:
     float widest_ = 0;
 };
 
-} // namespace
-
 BulletScene::BulletScene(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get());
+    world_ = std::make_unique<BulletWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                           config_.get());
     world_->setGravity(toBt(gravity_));
     // The solver stops iterating once no contact's velocity changes by more than 1 mm/s in an
     // iteration, so resting bodies do not always take all ten.
@@ -71,6 +76,8 @@ BulletScene::BulletScene(Scene& scene) : scene_(scene) {
     // Only moving things need new bounds each step; place() renews those gameplay moves.
     world_->setForceUpdateAllAabbs(false);
     joints_ = std::make_unique<BulletJoints>(*world_, scene.engine().log());
+    movers_ = std::make_unique<MovingBounds>();
+    overlaps_ = std::make_unique<OverlapCollector>(*world_);
 }
 
 BulletScene::~BulletScene() {
@@ -413,34 +420,55 @@ void BulletScene::setGravity(Vec3 g) {
 
 // ---- stepping ---------------------------------------------------------------------------
 
-const std::vector<Entry*>& BulletScene::entries() {
+const BulletScene::Passes& BulletScene::passes() {
     if (orderStale_) {
-        order_.clear();
+        passes_ = {};
         for (auto& [key, group] : groups_)
-            for (auto& e : group.entries)
-                order_.push_back(e.get());
+            for (auto& e : group.entries) {
+                Entry* entry = e.get();
+                passes_.all.push_back(entry);
+                if (entry->kind == EntryKind::Body)
+                    passes_.bodies.push_back(entry);
+                if (entry->kind == EntryKind::Trigger)
+                    passes_.triggers.push_back(entry);
+                if (entry->kind == EntryKind::Body || entry->kind == EntryKind::Capsule ||
+                    entry->onBody)
+                    passes_.moving.push_back(entry);
+            }
         orderStale_ = false;
+        syncAll_ = true;
     }
-    return order_;
+    return passes_;
 }
 
 void BulletScene::step(float dt) {
     flush();
     joints_->build();
-    for (Entry* e : entries())
-        syncEntry(*e);
+    syncPlacements();
     applyPending();
     world_->stepSimulation(dt, 0);
     writeBack();
     // Triggers carried by bodies follow them before the overlap test.
-    for (Entry* e : entries())
-        if (e->kind == EntryKind::Trigger && e->onBody)
+    for (Entry* e : passes().moving)
+        if (e->kind == EntryKind::Trigger)
             syncEntry(*e);
+    quietAt_ = SceneObject::placementClock();
     touches_.beginStep();
     collectTouches();
     collectContacts();
     touches_.endStep();
     touches_.deliver(scene_, live_);
+}
+
+// Static volumes and triggers not carried by a body can only have moved if something was
+// placed since the last step (the step's own write-back never moves them: anything below a
+// body belongs to that body's group).
+void BulletScene::syncPlacements() {
+    const Passes& p = passes();
+    const bool all = syncAll_ || SceneObject::placementClock() != quietAt_;
+    syncAll_ = false;
+    for (Entry* e : all ? p.all : p.moving)
+        syncEntry(*e);
 }
 
 // Notices gameplay's changes: placements (doors moved by animation, kinematic bodies), body
@@ -511,12 +539,9 @@ void BulletScene::wakeAround(const btCollisionObject& moved) {
     broadphase_->aabbTest(lo - reach, hi + reach, waker);
 }
 
-// A group's body entry comes first; only bodies are looked at.
 void BulletScene::applyPending() {
-    for (Entry* entry : entries()) {
+    for (Entry* entry : passes().bodies) {
         Entry& e = *entry;
-        if (e.kind != EntryKind::Body)
-            continue;
         PhysicsBody& b = *e.body;
         if (!e.appliedKinematic && (b.pendingForce_ != Vec3(0) || b.pendingImpulse_ != Vec3(0))) {
             // A sleeping body would drop both silently.
@@ -530,7 +555,7 @@ void BulletScene::applyPending() {
 }
 
 void BulletScene::writeBack() {
-    for (Entry* entry : entries()) {
+    for (Entry* entry : passes().bodies) {
         Entry& e = *entry;
         if (!e.isDynamic() || !e.rigid()->isActive())
             continue;
@@ -540,6 +565,7 @@ void BulletScene::writeBack() {
         // Read back what the object holds, so rounding is not mistaken for a teleport.
         e.lastPosition = e.object->position();
         e.lastRotation = e.object->rotation();
+        e.checkedAt = SceneObject::placementClock();
     }
 }
 
@@ -548,22 +574,21 @@ void BulletScene::writeBack() {
 // things, so they are matched against the few moving entries by their bounds as they stand
 // after the step; triggers carried by bodies also meet static geometry, found by the broadphase.
 void BulletScene::collectTouches() {
-    MovingBounds movers;
-    for (Entry* e : entries())
-        if (e->kind == EntryKind::Body || e->kind == EntryKind::Capsule || e->onBody)
-            movers.add(*e);
-    movers.sort();
-    for (Entry* e : entries()) {
-        if (e->kind != EntryKind::Trigger)
-            continue;
+    const Passes& p = passes();
+    movers_->clear();
+    for (Entry* e : p.moving)
+        movers_->add(*e);
+    movers_->sort();
+    OverlapCollector& overlaps = *overlaps_;
+    for (Entry* e : p.triggers) {
         QueryFilter filter;
         filter.skipGroup = e->group;
         filter.movingOnly = !e->onBody;
-        OverlapCollector overlaps(*e, filter, *world_);
+        overlaps.start(*e, filter);
         if (e->onBody)
             overlaps.collect();
         else
-            movers.forEachMeeting(*e, [&](const Entry& m) { overlaps.consider(m); });
+            movers_->forEachMeeting(*e, [&](const Entry& m) { overlaps.consider(m); });
         const PartInfo& self = e->parts.front();
         for (const PartInfo* part : overlaps.parts)
             touches_.addOverlap({self.serial, self.objectId}, {part->serial, part->objectId});

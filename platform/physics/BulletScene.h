@@ -4,6 +4,7 @@
 #include "platform/physics/BulletEntry.h"
 #include "platform/physics/BulletJoints.h"
 #include "platform/physics/BulletQueries.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/TouchTracker.h"
 
 #include <map>
@@ -17,6 +18,8 @@ class Scene;
 }
 
 namespace nl::detail {
+
+class MovingBounds;
 
 class BulletScene {
 public:
@@ -98,11 +101,13 @@ private:
     void syncEntry(Entry& e);
     void place(Entry& e, Vec3 position, Quat rotation);
     void wakeAround(const btCollisionObject& moved);
+    void syncPlacements();
     void applyPending();
     void writeBack();
     void collectTouches();
     void collectContacts();
-    const std::vector<Entry*>& entries();
+    struct Passes;
+    const Passes& passes();
 
     Scene& scene_;
     Vec3 gravity_{0, -9.81f, 0};
@@ -110,7 +115,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<BulletWorld> world_;
     std::unique_ptr<BulletJoints> joints_; // before the bodies go: constraints name them
 
     std::vector<PartRec> parts_; // in the order they went live
@@ -118,10 +123,22 @@ private:
     std::map<uint32_t, Group> groups_; // by owner slot: a fixed order for replays
     std::unordered_set<uint64_t> live_;
     std::vector<ObjectId> dirty_; // owners whose groups wait for the next flush
-    // Every entry in the order of groups_, renewed after groups change: the passes of each
-    // step walk this list instead of the tree.
-    std::vector<Entry*> order_;
+    // The entries in the order of groups_, as each pass of a step needs them; renewed after
+    // groups change, so the passes walk short lists instead of the tree.
+    struct Passes {
+        std::vector<Entry*> all;
+        std::vector<Entry*> moving; // bodies, capsules and triggers carried by bodies
+        std::vector<Entry*> bodies;
+        std::vector<Entry*> triggers;
+    };
+    Passes passes_;
     bool orderStale_ = true;
+    // The placement clock when the last step had placed everything: while it still reads
+    // this, nothing was placed since and only moving entries need a look.
+    uint64_t quietAt_ = 0;
+    bool syncAll_ = true; // entries were rebuilt since the last step
+    std::unique_ptr<MovingBounds> movers_;   // reused step after step
+    std::unique_ptr<OverlapCollector> overlaps_;
     uint64_t nextSerial_ = 1;
     TouchTracker touches_;
 };

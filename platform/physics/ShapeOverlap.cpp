@@ -5,20 +5,9 @@
 #include <cmath>
 
 namespace nl::detail {
-namespace {
 
-// A shape as a box, or as the points within `radius` of the segment p..q (sphere, capsule).
-struct Solid {
-    bool box = false;
-    btVector3 centre{0, 0, 0};
-    btMatrix3x3 axes = btMatrix3x3::getIdentity(); // columns: the box's axes in world space
-    btVector3 half{0, 0, 0};
-    btVector3 p{0, 0, 0}, q{0, 0, 0};
-    btScalar radius = 0;
-};
-
-std::optional<Solid> solidOf(const btCollisionShape& shape, const btTransform& t) {
-    Solid s;
+std::optional<PlacedShape> placeShape(const btCollisionShape& shape, const btTransform& t) {
+    PlacedShape s;
     switch (shape.getShapeType()) {
     case BOX_SHAPE_PROXYTYPE:
         s.box = true;
@@ -42,6 +31,8 @@ std::optional<Solid> solidOf(const btCollisionShape& shape, const btTransform& t
         return std::nullopt;
     }
 }
+
+namespace {
 
 // Squared distance between segments p1..q1 and p2..q2 (closest points clamped to both).
 btScalar segmentSegment2(btVector3 p1, btVector3 q1, btVector3 p2, btVector3 q2) {
@@ -82,7 +73,7 @@ btScalar pointBox2(const btVector3& p, const btVector3& d, btScalar t, const btV
 
 // Squared distance between a segment and a box, exactly: along the segment it is a quadratic
 // between the points where the segment crosses the box's slab planes.
-btScalar segmentBox2(const Solid& box, btVector3 p, btVector3 q) {
+btScalar segmentBox2(const PlacedShape& box, btVector3 p, btVector3 q) {
     const btMatrix3x3 toLocal = box.axes.transpose();
     const btVector3 lp = toLocal * (p - box.centre), d = toLocal * (q - p);
     const btVector3& h = box.half;
@@ -118,12 +109,36 @@ btScalar segmentBox2(const Solid& box, btVector3 p, btVector3 q) {
     return best;
 }
 
+// Two cheap certificates of overlap, each with a margin of a thousandth of the boxes' sizes,
+// so that every separating-axis test below would fail by far more than its rounding and the
+// answer is theirs, sooner: b's centre (t, in a's frame) well inside a, or the ball inscribed
+// in b reaching into a.
+bool centreWellInside(const btVector3& t, const btVector3& ha) {
+    constexpr btScalar kClear = 1 - 1e-3f;
+    return std::abs(t[0]) < ha[0] * kClear && std::abs(t[1]) < ha[1] * kClear &&
+           std::abs(t[2]) < ha[2] * kClear;
+}
+
+bool inscribedBallReaches(const btVector3& t, const btVector3& ha, const btVector3& hb) {
+    const btScalar reach = std::min({hb[0], hb[1], hb[2]}) - 1e-3f * (ha.length() + hb.length());
+    if (!(reach > 0))
+        return false;
+    btScalar outside2 = 0;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar out = std::max(std::abs(t[i]) - ha[i], btScalar(0));
+        outside2 += out * out;
+    }
+    return outside2 < reach * reach;
+}
+
 // Separating axes of two boxes, in a's frame: a gap (or a touch) along any of the 15 means no
 // overlap. Edge pairs that are (nearly) parallel give no axis; the face axes cover them.
-bool boxesOverlap(const Solid& a, const Solid& b) {
-    const btMatrix3x3 r = a.axes.transposeTimes(b.axes); // b's axes in a's frame, by column
-    const btVector3 t = (b.centre - a.centre) * a.axes;  // b's centre in a's frame
+bool boxesOverlap(const PlacedShape& a, const PlacedShape& b) {
+    const btVector3 t = (b.centre - a.centre) * a.axes; // b's centre in a's frame
     const btVector3 &ha = a.half, &hb = b.half;
+    if (centreWellInside(t, ha) || inscribedBallReaches(t, ha, hb))
+        return true;
+    const btMatrix3x3 r = a.axes.transposeTimes(b.axes); // b's axes in a's frame, by column
     btScalar absR[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
@@ -139,7 +154,10 @@ bool boxesOverlap(const Solid& a, const Solid& b) {
         const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
         for (int j = 0; j < 3; ++j) {
             const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            if (1 - absR[i][j] * absR[i][j] < 1e-6f)
+            // The axis is a's edge i crossed with b's edge j; its length comes from the two
+            // entries the tests use, so edges parallel up to rounding (b turned exactly as a)
+            // give no axis rather than a zero gap against a zero reach.
+            if (r[i1][j] * r[i1][j] + r[i2][j] * r[i2][j] < 1e-6f)
                 continue;
             const btScalar gap = std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
             const btScalar reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] +
@@ -151,26 +169,26 @@ bool boxesOverlap(const Solid& a, const Solid& b) {
     return true;
 }
 
-bool overlap(const Solid& a, const Solid& b) {
+} // namespace
+
+bool shapesOverlap(const PlacedShape& a, const PlacedShape& b) {
     if (a.box && b.box)
         return boxesOverlap(a, b);
     if (a.box || b.box) {
-        const Solid& box = a.box ? a : b;
-        const Solid& round = a.box ? b : a;
+        const PlacedShape& box = a.box ? a : b;
+        const PlacedShape& round = a.box ? b : a;
         return segmentBox2(box, round.p, round.q) < round.radius * round.radius;
     }
     const btScalar reach = a.radius + b.radius;
     return segmentSegment2(a.p, a.q, b.p, b.q) < reach * reach;
 }
 
-} // namespace
-
 std::optional<bool> shapesOverlap(const btCollisionShape& a, const btTransform& ta,
                                   const btCollisionShape& b, const btTransform& tb) {
-    const std::optional<Solid> sa = solidOf(a, ta), sb = solidOf(b, tb);
+    const std::optional<PlacedShape> sa = placeShape(a, ta), sb = placeShape(b, tb);
     if (!sa || !sb)
         return std::nullopt;
-    return overlap(*sa, *sb);
+    return shapesOverlap(*sa, *sb);
 }
 
 } // namespace nl::detail

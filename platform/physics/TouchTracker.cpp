@@ -19,10 +19,11 @@ void TouchTracker::add(Touches& into, Side a, Side b) {
     into.push_back({Key{a.serial, b.serial}, a, b});
 }
 
-// Orders a step's touches by key and keeps the first of each key.
+// Orders a step's touches by key and keeps one of each key (touches of one key are alike: a
+// serial always names the same object).
 void TouchTracker::settle(Touches& touches) {
     auto byKey = [](const Touch& x, const Touch& y) { return x.key < y.key; };
-    std::stable_sort(touches.begin(), touches.end(), byKey);
+    std::sort(touches.begin(), touches.end(), byKey);
     auto sameKey = [](const Touch& x, const Touch& y) { return x.key == y.key; };
     touches.erase(std::unique(touches.begin(), touches.end(), sameKey), touches.end());
 }
@@ -42,14 +43,29 @@ void TouchTracker::diff(const Touches& before, const Touches& after, Kind kind) 
     }
 }
 
+// Touches found in the same order as last step's are the same touches: nothing to sort and
+// nothing to tell. (forget() drops the touches of a serial that never comes back, so a step
+// that finds last step's touches again met none it dropped.)
+bool TouchTracker::unchanged(const Touches& found, Touches& lastFound) {
+    auto sameKey = [](const Touch& x, const Touch& y) { return x.key == y.key; };
+    if (std::equal(found.begin(), found.end(), lastFound.begin(), lastFound.end(), sameKey))
+        return true;
+    lastFound = found;
+    return false;
+}
+
 void TouchTracker::endStep() {
-    settle(nextOverlaps_);
-    settle(nextContacts_);
-    diff(nextOverlaps_, overlaps_, Kind::Exit);
-    diff(overlaps_, nextOverlaps_, Kind::Enter);
-    diff(contacts_, nextContacts_, Kind::Contact);
-    overlaps_.swap(nextOverlaps_);
-    contacts_.swap(nextContacts_);
+    if (!unchanged(nextOverlaps_, foundOverlaps_)) {
+        settle(nextOverlaps_);
+        diff(nextOverlaps_, overlaps_, Kind::Exit);
+        diff(overlaps_, nextOverlaps_, Kind::Enter);
+        overlaps_.swap(nextOverlaps_);
+    }
+    if (!unchanged(nextContacts_, foundContacts_)) {
+        settle(nextContacts_);
+        diff(contacts_, nextContacts_, Kind::Contact);
+        contacts_.swap(nextContacts_);
+    }
 }
 
 void TouchTracker::forget(uint64_t serial) {
@@ -71,6 +87,8 @@ void send(Scene& scene, int kind, SceneObject& target, SceneObject& other) {
 } // namespace
 
 void TouchTracker::deliver(Scene& scene, const std::unordered_set<uint64_t>& live) {
+    if (events_.empty())
+        return;
     std::vector<Event> events;
     events.swap(events_);
     const ObjectTable& table = scene.objectTable();

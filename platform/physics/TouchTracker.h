@@ -54,11 +54,12 @@ private:
         Side a, b;
     };
     static void add(Touches& into, Side a, Side b);
+    static bool unchanged(const Touches& found, Touches& lastFound);
     static void settle(Touches& touches);
     void diff(const Touches& before, const Touches& after, Kind kind);
 
-    Touches overlaps_, nextOverlaps_;
-    Touches contacts_, nextContacts_;
+    Touches overlaps_, nextOverlaps_, foundOverlaps_; // found: last step's, as found
+    Touches contacts_, nextContacts_, foundContacts_;
     std::vector<Event> events_;
 };
 

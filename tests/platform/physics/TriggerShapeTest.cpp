@@ -82,5 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
                   Vec3(0, 0, 45), 3 * kHalfDiagonal}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A box turned exactly as the zone it meets: their edges are parallel up to rounding, which
+// must not count as a separating axis. At this turn a crate well inside the zone was missed.
+TEST(TriggerShapes, BoxTurnedAsItsZoneEntersInsideAndAtAMillimetre) {
+    const Vec3 turn(186, 351, 112);
+    PhysicsScene p;
+    SceneObject& zone = p.box("Zone", Vec3(0, 1, 0), Vec3(2), true);
+    zone.setEulerAngles(turn);
+    auto& heard = zone.add<Recorder>();
+    SceneObject& mover = p.box("Mover", Vec3(5, 1, 0), Vec3(0.4f));
+    mover.setEulerAngles(turn);
+    mover.add<PhysicsBody>().isKinematic = true;
+    // Centre positions along the zone's own x axis: inside, 1 mm into a face, 1 mm clear of it.
+    auto placeAt = [&](float along) {
+        mover.setPosition(Vec3(0, 1, 0) + zone.right() * along);
+        p.steps(2);
+    };
+    placeAt(0.3f);
+    placeAt(5);
+    placeAt(1.199f);
+    placeAt(1.201f);
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"enter Mover", "exit Mover", "enter Mover",
+                                                     "exit Mover"}));
+}
+
 } // namespace
 } // namespace nl::test

@@ -183,5 +183,33 @@ TEST(Trigger, CarriedByAStillBodyHearsStaticGeometryMovedOrAdded) {
     EXPECT_EQ(heard.heard, (std::vector<std::string>{"enter Door", "exit Door", "enter Crate"}));
 }
 
+// A static trigger that gameplay moves (through its parent) onto a body asleep on the floor
+// and away again: the step notices the move, the enter and exit are heard, and rays find the
+// zone where it now stands.
+TEST(Trigger, MovedByGameplayOntoASleepingBodyEntersAndLeaves) {
+    PhysicsScene p;
+    p.floor();
+    SceneObject& ball = p.ball("Ball", Vec3(0, 0.25f, 0), 0.25f);
+    auto& heard = ball.add<Recorder>();
+    SceneObject& rig = p.scene->createObject("Rig");
+    rig.setPosition(Vec3(4, 0, 0));
+    SceneObject& zone = p.box("Zone", Vec3(4, 1, 0), Vec3(1), true);
+    zone.setParent(&rig);
+    p.steps(150);
+    ASSERT_TRUE(ball.get<PhysicsBody>()->isSleeping());
+    auto zoneAbove = [&] {
+        const auto hit = p.world->raycast(Vec3(0, 3, 0), Vec3(0, -1, 0), 5);
+        return hit && hit->object == &zone;
+    };
+    EXPECT_FALSE(zoneAbove());
+    rig.setPosition(Vec3(0, -0.3f, 0)); // the zone's bottom face 0.3 m into the ball
+    p.steps(2);
+    EXPECT_TRUE(zoneAbove());
+    rig.setPosition(Vec3(0, 0.3f, 0)); // 0.3 m clear of the ball's top
+    p.steps(2);
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"contact Floor", "enter Zone", "exit Zone"}));
+    EXPECT_TRUE(ball.get<PhysicsBody>()->isSleeping());
+}
+
 } // namespace
 } // namespace nl::test
