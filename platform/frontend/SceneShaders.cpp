@@ -2,17 +2,6 @@
 
 namespace nl::shaders {
 
-#define NL_TO_DISPLAY_GLSL \
-    "// Linear colour to the display's 1/2.2 curve, within 0.11/255 of pow(c, 1/2.2) over 0..1:\n" \
-    "// a polynomial in the eighth root costs three square roots where pow costs a log and an\n" \
-    "// exp per channel in a software renderer.\n" \
-    "vec3 toDisplay(vec3 c) {\n" \
-    "    vec3 y = sqrt(sqrt(sqrt(clamp(c, 0.0, 1.0))));\n" \
-    "    return y * y * y * (0.20926 + y * (0.9521 - 0.16156 * y));\n" \
-    "}\n"
-
-
-
 const char* const kShadowsDefine = "#define NL_SHADOWS 1\n";
 
 const char* const kShapeVertex = R"(
@@ -31,7 +20,7 @@ void main() {
 }
 )";
 
-const char* const kShapeFragment = NL_TO_DISPLAY_GLSL R"(
+const char* const kShapeFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 uniform vec4 uColor;
@@ -90,10 +79,10 @@ vec3 shade(int i, vec3 n, vec3 v, vec3 base, float shadow) {
         l = -uLightDir[i].xyz;
     } else {
         vec3 d = uLightPos[i].xyz - vWorld;
-        float dist2 = max(dot(d, d), 1e-8);
-        l = d * inversesqrt(dist2);
-        float x = clamp(1.0 - dist2 / (uLightColor[i].a * uLightColor[i].a), 0.0, 1.0);
-        att = x * x / (1.0 + 0.3 * dist2);
+        float dist = length(d);
+        l = d / max(dist, 0.0001);
+        float x = clamp(1.0 - dist * dist / (uLightColor[i].a * uLightColor[i].a), 0.0, 1.0);
+        att = x * x / (1.0 + 0.3 * dist * dist);
         if (uLightPos[i].w > 0.5) {
             float c = dot(-l, uLightDir[i].xyz);
             float edge = uLightDir[i].w;
@@ -124,7 +113,7 @@ void main() {
         colour = mix(uFogColor, colour, keep);
     }
     colour *= vignette();
-    fragColor = vec4(toDisplay(colour), uColor.a);
+    fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), uColor.a);
 }
 )";
 
@@ -137,7 +126,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = NL_TO_DISPLAY_GLSL R"(
+const char* const kSkyFragment = R"(
 in vec2 vClip;
 uniform mat4 uInvViewProj;
 uniform vec3 uTop;
@@ -176,7 +165,7 @@ void main() {
     if (uFog.x > 0.5) colour = mix(colour, uFogColor, 0.6 * (1.0 - sqrt(up)));
     vec2 q = gl_FragCoord.xy / uScreen - 0.5;
     colour *= 1.0 - 0.6 * dot(q, q);
-    fragColor = vec4(toDisplay(colour), 1.0);
+    fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
 }
 )";
 
@@ -222,13 +211,13 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = NL_TO_DISPLAY_GLSL R"(
+const char* const kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
     float a = smoothstep(1.0, 0.2, length(vCorner));
-    fragColor = vec4(toDisplay(vColor.rgb), vColor.a * a);
+    fragColor = vec4(pow(max(vColor.rgb, vec3(0.0)), vec3(1.0 / 2.2)), vColor.a * a);
 }
 )";
 
