@@ -367,7 +367,8 @@ void BulletScene::addToWorld(Entry& e) {
     }
     world_->addCollisionObject(e.object3d.get(), group, mask);
     // As Bullet does for its own static bodies: no bounds update per step, and no contact
-    // work against bodies that sleep. The capsule stays awake, it is moved by gameplay.
+    // work against bodies that sleep. The capsule stays awake, it is moved by gameplay; so do
+    // the triggers, whose never-deactivate state set at creation this does not override.
     if (e.kind != EntryKind::Capsule)
         e.object3d->setActivationState(ISLAND_SLEEPING);
 }
