@@ -7,7 +7,9 @@
 #include "game/items/Drawers.h"
 #include "game/items/DrawersInteraction.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/navigation/NavObstacle.h"
+#include "platform/render/RenderWorld.h"
 #include "tests/support/HouseRun.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,137 @@ TEST(FlowPurpose, AfterTheMorningResetEveryDoorDrawerAndFlapIsShut) {
         EXPECT_FALSE(d->DrawerOpen) << d->object().path();
         EXPECT_EQ(d->DrawerAnim->currentState(), "Close") << d->object().path();
     }
+}
+
+// What the setup screen stored decides who hunts and how the house is set, from the first
+// morning on.
+TEST(FlowPurpose, TheStoredChoicesDecideWhoHuntsAndHowTheHouseIsSet) {
+    const struct {
+        const char* level;
+        test::Choices choices;
+        bool muldra, grandpa, nos, ghost, locks, fog;
+        bool boards[6];
+    } rows[] = {
+        {"Easy, everyone", {0, 0, 1, 1}, true, true, true, true, false, false, {}},
+        {"Normal, Muldra alone", {1, 1, 0, 0}, true, false, false, false, false, false, {1, 0, 0, 0, 0, 1}},
+        {"Hard, Grandpa and NOS", {2, 2, 1, 0}, false, true, true, false, false, false, {1, 1, 0, 0, 1, 1}},
+        {"Extreme", {3, 0, 0, 0}, true, true, false, false, true, true, {1, 1, 1, 1, 1, 1}},
+        {"Practice sends every chaser away", {4, 0, 1, 1}, false, false, false, true, false, false, {1, 0, 0, 0, 0, 1}},
+        {"Nightmare", {5, 1, 1, 0}, true, false, true, false, true, true, {1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.level);
+        HouseRun house(r.choices);
+        house.wake();
+        EXPECT_EQ(house.shown("Enemies/Muldra"), r.muldra);
+        EXPECT_EQ(house.shown("Enemies/Grandpa"), r.grandpa);
+        EXPECT_EQ(house.shown("Enemies/NOS"), r.nos);
+        EXPECT_EQ(house.shown("Wispeth/Ghost"), r.ghost);
+        EXPECT_EQ(house.shown("Puzzles/ExtremeLocks/Planks"), r.locks) << "the boarded back door";
+        EXPECT_EQ(house.current().system<RenderWorld>()->fogEnabled(), r.fog);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(house.shown("Puzzles/CreakFloors/CreackFloor" + std::to_string(i + 1)), r.boards[i]) << i + 1;
+    }
+}
+
+TEST(FlowPurpose, TheStoredMusicPlaysAndAFoundCollectibleStaysFound) {
+    for (int stored : {0, 1}) {
+        SCOPED_TRACE(stored);
+        HouseRun house;
+        keys::Music.write(house.engine.settings(), stored);
+        keys::KX.write(house.engine.settings(), stored);
+        house.open(scenes::House);
+        EXPECT_EQ(house.get<SoundSource>("HouseMusic").isPlaying(), stored == 1);
+        EXPECT_EQ(house.shown("Items/Doll"), stored == 0);
+    }
+}
+
+// The first morning: black with the day's title, the opening camera's move with no control,
+// then the view and the controls back and the enemies on their way.
+TEST(FlowPurpose, TheFirstMorningOpensBlackWithItsTitleThenHandsOverToThePlayer) {
+    HouseRun house;
+    house.open(scenes::House);
+    EXPECT_TRUE(house.shown("Opening/Overlay/BlackScreen"));
+    EXPECT_TRUE(house.shown("Opening/Overlay/Titles/Day1"));
+    for (const char* control : {"Canvas/Joystick", "Canvas/SettingsButton", "Canvas/Crosshair",
+                                "Canvas/CrouchStandController", "Player/Head/Eyes/Camera"})
+        EXPECT_FALSE(house.shown(control)) << control;
+    EXPECT_FALSE(house.controller().canMove);
+
+    house.run(5);
+    EXPECT_TRUE(house.shown("Opening/StartCamera"));
+    EXPECT_FALSE(house.controller().canMove);
+    EXPECT_FALSE(house.get<Muldra>("Enemies/Muldra").walking) << "the enemies wait for the player";
+
+    house.run(4);
+    EXPECT_TRUE(house.controller().canMove);
+    for (const char* control : {"Canvas/Joystick", "Canvas/SettingsButton", "Canvas/Crosshair",
+                                "Canvas/CrouchStandController", "Player/Head/Eyes/Camera"})
+        EXPECT_TRUE(house.shown(control)) << control;
+    EXPECT_FALSE(house.shown("Opening/StartCamera"));
+    EXPECT_FALSE(house.shown("Opening/Overlay/BlackScreen"));
+    EXPECT_TRUE(house.get<Muldra>("Enemies/Muldra").walking);
+}
+
+// Losing the fifth day brings no sixth morning: the posed enemies and the game-over camera, and
+// 13 seconds later one of them jumps at it.
+TEST(FlowPurpose, TheFifthLostDayEndsOnTheGameOverSetInsteadOfAMorning) {
+    HouseRun house;
+    house.wake();
+    house.days().DaysCounter = 5;
+    house.caughtByMuldra();
+    ASSERT_EQ(house.days().DaysCounter, 6.f);
+    house.run(10.5f);
+    EXPECT_TRUE(house.days().GameOver);
+    EXPECT_TRUE(house.shown("GameOver/GameOverCam"));
+    EXPECT_TRUE(house.shown("GameOver/GameOverEnemies"));
+    EXPECT_FALSE(house.shown("Enemies"));
+    EXPECT_FALSE(house.shown("Canvas")) << "no controls on the game-over screen";
+    for (int day = 2; day <= 5; ++day)
+        EXPECT_FALSE(house.shown("Opening/Overlay/Titles/Day" + std::to_string(day)));
+    EXPECT_FALSE(house.get<Animator>("GameOver/GameOverEnemies/Muldra").getBool("Jumpscare"));
+    house.run(13);
+    EXPECT_TRUE(house.get<Animator>("GameOver/GameOverEnemies/Muldra").getBool("Jumpscare"));
+    EXPECT_FALSE(house.controller().canMove);
+    EXPECT_EQ(house.days().DaysCounter, 6.f);
+}
+
+// The pause button stops the house: the enemies stand, the pause menu shows; resume goes on.
+TEST(FlowPurpose, ThePauseButtonFreezesTheHouseUntilResume) {
+    HouseRun house;
+    house.wake();
+    house.run(1);
+    SceneObject& muldra = house.at("Enemies/Muldra");
+    house.click("Canvas/SettingsButton");
+    ASSERT_TRUE(house.shown("Canvas/PauseMenu"));
+    EXPECT_FALSE(house.shown("Canvas/Joystick"));
+    const Vec3 paused = muldra.position();
+    house.run(2);
+    EXPECT_EQ(muldra.position(), paused);
+    house.click("Canvas/PauseMenu/ResumeButton");
+    EXPECT_FALSE(house.shown("Canvas/PauseMenu"));
+    EXPECT_TRUE(house.shown("Canvas/Joystick"));
+    house.run(2);
+    EXPECT_GT(glm::distance(muldra.position(), paused), 0.5f);
+}
+
+// Mounting the lever in the jail plays the cell's cutscene with a skip button that ends it.
+TEST(FlowPurpose, MountingTheLeverPlaysTheJailCutsceneWhichSkipEnds) {
+    HouseRun house;
+    house.wake();
+    house.pickUp("LeverObj", "LeverButton");
+    ASSERT_TRUE(house.hand().HasLever);
+    house.lookAt("Puzzles/Jail/LeverPlace", {0, 0.4f, 1.2f});
+    house.press("PuzzleCanvas/LeverButton");
+    house.run(1.5f);
+    EXPECT_TRUE(house.shown("Puzzles/JailCutscene/Camera"));
+    EXPECT_FALSE(house.shown("Player"));
+    ASSERT_TRUE(house.shown("PuzzleCanvas/SkipButton"));
+    house.click("PuzzleCanvas/SkipButton");
+    EXPECT_FALSE(house.shown("Puzzles/JailCutscene/Camera"));
+    EXPECT_FALSE(house.shown("PuzzleCanvas/SkipButton"));
+    EXPECT_TRUE(house.shown("Player"));
+    EXPECT_TRUE(house.shown("Canvas/SettingsButton"));
 }
 
 } // namespace

@@ -26,7 +26,9 @@ struct Choices {
 struct HouseRun : MenuScene {
     static constexpr const char* kEye = "Player/Head/Eyes/Camera";
 
-    explicit HouseRun(Choices c = {}) : MenuScene({}, NL_SOURCE_DIR "/content/house.json") { store(c); }
+    explicit HouseRun(Choices c = {}) : MenuScene({}, NL_SOURCE_DIR "/content/house.json"), layout(c.layout) {
+        store(c);
+    }
 
     void store(const Choices& c) {
         SettingsStore& s = engine.settings();
@@ -67,6 +69,14 @@ struct HouseRun : MenuScene {
         lookAt(target, target + offset);
     }
 
+    /// The item `name` lying in the layout in play (layout `Choices::layout`).
+    std::string lying(const std::string& name) { return "Items/Layouts/Layout" + std::to_string(layout) + "/" + name; }
+    /// Looks at the lying item `name` from `offset` away and presses its pick button.
+    void pickUp(const std::string& name, const std::string& pickButton, Vec3 offset = {0.7f, 0.6f, 0}) {
+        lookAt(lying(name), offset);
+        press("Canvas/HandButtons/Items/" + pickButton);
+    }
+
     /// Presses the button at `path` as its on-screen tap would.
     void press(std::string_view path) { get<UiButton>(path).press(); }
 
@@ -80,6 +90,8 @@ struct HouseRun : MenuScene {
         for (int i = 0; i < 20 && days().DaysCounter == before; ++i)
             frames(1, kFrame);
     }
+
+    int layout;
 };
 
 } // namespace nl::test
