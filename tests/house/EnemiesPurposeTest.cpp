@@ -170,7 +170,7 @@ TEST(EnemiesPurpose, AKnockedOutChaserComesBackAtItsSpawnPointAfterItsLevelsTime
 // The ghost comes on while unseen; watched, it stands and drains the player's health with the
 // static over the screen; looked away from, it goes back to its reset point and health recovers;
 // watched to the end, it costs the day.
-TEST(EnemiesPurpose, TheGhostComesWhileUnseenAndDrainsWhileWatched) {
+TEST(EnemiesPurpose, TheGhostComesWhileUnseenDrainsWhileWatchedAndCostsTheDayAtTheEnd) {
     HouseRun house({4, 0, 0, 1}); // Practice: the ghost alone
     house.wake();
     SceneObject& ghost = house.at("Wispeth/Ghost");
@@ -201,6 +201,13 @@ TEST(EnemiesPurpose, TheGhostComesWhileUnseenAndDrainsWhileWatched) {
     house.run(1);
     EXPECT_LT(glm::distance(ghost.position(), house.at("Wispeth/ResetPoint").position()), 3.f);
     EXPECT_GT(ai.playerHealth, drained);
+
+    // Watched until the health is gone: the day is lost.
+    ghost.get<NavAgent>()->warp({20, 0, 2});
+    house.at("Player").setEulerAngles({0, 180, 0});
+    house.at(HouseRun::kEye).setRotation(lookRotation(ghost.position() + Vec3(0, 1.2f, 0) - house.at(HouseRun::kEye).position()));
+    house.run(7);
+    EXPECT_EQ(house.days().DaysCounter, 2.f);
 }
 
 } // namespace
