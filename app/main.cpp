@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     if (!session.begin())
         return endSession(session, 1);
     if (cl->autoplay)
-        session.setInputScript(autoplayScript(engine));
+        session.setInputScript(autoplayScript(engine, cl->headless, cl->frames));
     if (cl->headless) {
         runHeadless(engine, session, cl->frames);
         return endSession(session, 0);
