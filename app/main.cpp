@@ -15,6 +15,7 @@
 #include "platform/setup/Services.h"
 
 #include <chrono>
+#include <memory>
 #include <iostream>
 
 using namespace nl;
@@ -41,15 +42,17 @@ int writeMap(Engine& engine, const std::string& file) {
 
 int runWindowed(Engine& engine, Services& services, const CommandLine& cl,
                 ReplaySession& session) {
-    Frontend frontend(engine, services.quality);
-    frontend.setSession(&session);
+    // On the heap, as the engine and the session: in the page the frame loop outlives the stack
+    // (Frontend::run).
+    auto frontend = std::make_unique<Frontend>(engine, services.quality);
+    frontend->setSession(&session);
     std::string error;
-    if (!frontend.open(FrontendOptions{cl.width, cl.height, cl.fullscreen}, error)) {
+    if (!frontend->open(FrontendOptions{cl.width, cl.height, cl.fullscreen}, error)) {
         std::cerr << "nightlatch: cannot open the game window: " << error
                   << " (--headless runs without a display)\n";
         return 1;
     }
-    return frontend.run(cl.frames, cl.screenshotFile);
+    return frontend->run(cl.frames, cl.screenshotFile);
 }
 
 } // namespace
@@ -67,7 +70,8 @@ int main(int argc, char** argv) {
     }
     ReplayOptions replay = cl->replay;
     replay.keepInMemory = !cl->headless; // for F2
-    ReplaySession session(replay);
+    auto sessionOwner = std::make_unique<ReplaySession>(replay);
+    ReplaySession& session = *sessionOwner;
     if (!session.prepare()) {
         std::cerr << "nightlatch: " << session.error() << '\n';
         return 1;
@@ -86,8 +90,10 @@ int main(int argc, char** argv) {
         cl->seed
             ? cl->seed
             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Engine engine(config);
-    Services services;
+    auto engineOwner = std::make_unique<Engine>(config);
+    Engine& engine = *engineOwner;
+    auto servicesOwner = std::make_unique<Services>();
+    Services& services = *servicesOwner;
     if (cl->quality >= 0)
         services.quality.setQualityLevel(cl->quality);
     installServices(engine, services,
