@@ -117,10 +117,6 @@ std::string bodyText(const Recording& r) {
 
 bool RecordingWriter::open(const std::string& path, const Recording& r, std::string& error) {
     finish();
-    std::error_code ec;
-    const auto folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, ec);
     file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file_) {
         error = "cannot write the recording " + path;
