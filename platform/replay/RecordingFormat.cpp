@@ -124,6 +124,7 @@ bool RecordingWriter::open(const std::string& path, const Recording& r, std::str
     }
     path_ = path;
     // A pipe, a terminal or the page's console: each line as it is written, for who reads along.
+    std::error_code ec;
     eachLine_ = !std::filesystem::is_regular_file(path, ec);
     frames_ = 0;
     checksum_ = kFnvOffset;
