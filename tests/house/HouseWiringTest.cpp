@@ -1,5 +1,7 @@
 // The house's own wiring, as a player meets it: the puzzles, the pause menu and the day change
 // act on the objects the player sees, not on the demo yard's stand-ins.
+#include "game/enemies/Muldra.h"
+#include "game/items/Door.h"
 #include "game/items/Interact.h"
 #include "game/menus/SettingsKeys.h"
 #include "game/player/CharacterControl.h"
@@ -7,6 +9,7 @@
 #include "game/puzzles/EnterBearTrap.h"
 #include "game/puzzles/Locks.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiToggle.h"
@@ -166,6 +169,21 @@ TEST_F(HouseTrapTest, AResumeInACrawlSpaceAfterTheTrapIsGoneKeepsThePostureButto
     resume();
     EXPECT_FALSE(at("Canvas/CrouchStandController").activeSelf());
     EXPECT_TRUE(at("Canvas/Joystick").activeSelf());
+}
+
+// The long outdoor sight: an enemy in the corridor sees the player on the lawn through the open
+// back door, past the inside and outside volumes and the ambience beds in between.
+TEST_F(HouseWiringTest, AnEnemyIndoorsSeesThePlayerInTheYardThroughTheBackDoor) {
+    game.frames(9 * 50); // the enemies are released
+    at("Doors/Door12").get<Door>()->PlayAnimationDoor();
+    at("Player").setPosition({0.5f, at("Player").position().y, 18.25f});
+    game.frames(2 * 50);
+    auto& muldra = part<Muldra>("Enemies/Muldra");
+    ASSERT_TRUE(muldra.isActiveAndEnabled());
+    ASSERT_TRUE(at("Enemies/Muldra").get<NavAgent>()->warp({12, 0, 18.25f}));
+    muldra.chasing = false;
+    game.frames(1);
+    EXPECT_TRUE(muldra.chasing);
 }
 
 } // namespace
