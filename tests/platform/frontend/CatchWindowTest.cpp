@@ -10,7 +10,6 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include <cstdio>
 #include "platform/setup/Services.h"
 #include "tests/support/TestEngine.h"
 
@@ -76,8 +75,8 @@ class CatchWindowTest : public ::testing::Test {
     std::unique_ptr<Frontend> frontend;
 };
 
-// The figure parts whose world box holds `point`.
-std::string inside(const SceneObject& figure, Vec3 point) {
+// The figure parts whose world box holds `point`, by name.
+std::string partsAround(const SceneObject& figure, Vec3 point) {
     std::string parts;
     auto visit = [&](auto& self, const SceneObject& o) -> void {
         if (!o.activeInHierarchy())
@@ -94,39 +93,48 @@ std::string inside(const SceneObject& figure, Vec3 point) {
     return parts;
 }
 
-TEST_F(CatchWindowTest, Explore) {
-    for (const char* who : {"Muldra", "Grandpa", "NOS"})
-        for (float distance : {2.5f, 6.f}) {
-            openHouse(std::string(who) == "Grandpa" ? 2 : 1, std::string(who) == "NOS" ? 1 : 0);
-            if (std::string(who) == "NOS")
-                for (const char* other : {"Enemies/Muldra", "Enemies/Grandpa"})
-                    at(other).setActive(false);
-            SceneObject& player = at("Player");
-            SceneObject& enemy = at(std::string("Enemies/") + who);
-            enemy.get<NavAgent>()->warp(player.position() + player.forward() * distance);
-            auto* ai = enemy.get<ChasingEnemy>();
-            SceneObject& cam = at(std::string("Enemies/") + who + "/JumpscareCam");
-            SceneObject& head = at(std::string("Enemies/") + who + "/Figure/Head");
-            float t = -1;
-            for (int i = 0; i < 900 && t < 2.5f; ++i) {
-                engine->frame(1.f / 60.f);
-                if (ai->HitbyMuldra && t < 0)
-                    t = 0;
-                if (t >= 0) {
-                    const int step = static_cast<int>(t * 10 + 0.5f);
-                    if (std::abs(t * 10 - step) < 0.09f && step % 2 == 0) {
-                        const Vec3 toHead = head.position() - cam.position();
-                        std::printf("%s d%.0f t%.1f camHead %.2f angle %.0f inside [%s]\n", who, distance, t,
-                                    glm::length(toHead),
-                                    glm::degrees(std::acos(glm::dot(glm::normalize(toHead), cam.forward()))),
-                                    inside(enemy, cam.position()).c_str());
-                        if (step % 4 == 0)
-                            keep(frames(1), std::string("catch-") + who + std::to_string(int(distance)) + "-" + std::to_string(step) + ".png");
-                    }
-                    t += 1.f / 60.f;
-                }
-            }
+// The face at arm's length in the middle of the view, and the camera in no part of the body.
+void expectFramed(const Camera& camera, const SceneObject& head, const SceneObject& body,
+                  const std::string& what) {
+    const Vec3 eye = camera.object().position();
+    const Vec3 toHead = head.position() - eye;
+    const float off = glm::degrees(std::acos(glm::dot(glm::normalize(toHead), camera.object().forward())));
+    EXPECT_GT(glm::length(toHead), 0.35f) << what;
+    EXPECT_LT(glm::length(toHead), 1.2f) << what;
+    EXPECT_LT(off, camera.fieldOfView * 0.35f) << what;
+    EXPECT_EQ(partsAround(body, eye), "") << what << ": the camera is inside these";
+}
+
+TEST_F(CatchWindowTest, EachChaserCatchShowsItsFaceAtArmsLength) {
+    const struct {
+        const char* who;
+        int muldraSelector, nos;
+    } chasers[] = {{"Muldra", 1, 0}, {"Grandpa", 2, 0}, {"NOS", 1, 1}};
+    for (const auto& c : chasers) {
+        openHouse(c.muldraSelector, c.nos);
+        const std::string root = std::string("Enemies/") + c.who;
+        if (std::string(c.who) == "NOS")
+            at("Enemies/Muldra").setActive(false);
+        SceneObject& player = at("Player");
+        at(root).get<NavAgent>()->warp(player.position() + player.forward() * 2.5f);
+        auto& enemy = *at(root).get<ChasingEnemy>();
+        enemy.chasing = true; // seen already: the chase is on
+        for (int i = 0; i < 600 && !enemy.HitbyMuldra; ++i)
+            engine->frame(1.f / 60.f);
+        ASSERT_TRUE(enemy.HitbyMuldra) << c.who << " never caught the player; enabled " << enemy.enabled()
+                                       << " active " << at(root).activeInHierarchy() << " chasing " << enemy.chasing
+                                       << " at " << glm::distance(at(root).position(), player.position());
+        const Camera& camera = *at(root + "/JumpscareCam").get<Camera>();
+        float t = 0;
+        for (float check : {0.3f, 1.5f, 4.f, 8.f}) {
+            run(check - t);
+            t = check;
+            expectFramed(camera, at(root + "/Figure/Head"), at(root), std::string(c.who) + " at " +
+                                                                           std::to_string(check) + " s");
+            if (check == 1.5f)
+                keep(frames(1), std::string("catch-") + c.who + ".png");
         }
+    }
 }
 
 } // namespace
