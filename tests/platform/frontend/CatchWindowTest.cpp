@@ -137,5 +137,14 @@ TEST_F(CatchWindowTest, EachChaserCatchShowsItsFaceAtArmsLength) {
     }
 }
 
+TEST_F(CatchWindowTest, TheIntrosLungeEndsWithTheFaceAtArmsLength) {
+    engine->loadScene(1);
+    engine->frame(0);
+    run(34.2f + 0.7f); // the stalk, then the half-second lunge
+    const Camera& camera = *at("Camera").get<Camera>();
+    expectFramed(camera, at("IntroNOS/Head"), at("IntroNOS"), "the intro's lunge");
+    keep(frames(1), "intro-lunge.png");
+}
+
 } // namespace
 } // namespace nl::test
