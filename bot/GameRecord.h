@@ -39,7 +39,7 @@ class GameRecord {
     std::vector<Catch> catches_;
 };
 
-/// The room of the house the point lies in ("Yard" outside the rooms).
-std::string roomAt(const Scene& house, float x, float z);
+/// The room of the house the point (x, z) lies in; "Yard" outside the house.
+std::string roomAt(float x, float z);
 
 } // namespace nl

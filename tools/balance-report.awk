@@ -73,8 +73,8 @@ END {
         rate[l] = played[l] ? 100 * escaped[l] / played[l] : 0
         m = median(times[l])
         printf "| %s | %d | %d | %.0f %% | %s | %.2f | %s |\n", l, played[l], escaped[l], rate[l],
-               goal[l] > 0 ? "≥ " goal[l] " %" : "reported", played[l] ? days[l] / played[l] : 0,
-               m < 0 ? "–" : clock(m)
+               (goal[l] > 0 ? "≥ " goal[l] " %" : "reported"), (played[l] ? days[l] / played[l] : 0),
+               (m < 0 ? "–" : clock(m))
         if (goal[l] > 0 && rate[l] < goal[l])
             failed = 1
         if (undecided[l])
