@@ -3,6 +3,7 @@
 #include "bot/Aimer.h"
 #include "bot/SceneSearch.h"
 #include "bot/StandPoint.h"
+#include "game/flow/DaysManager.h"
 #include "game/items/Door.h"
 #include "game/player/CharacterControl.h"
 #include "platform/core/Engine.h"
@@ -118,6 +119,43 @@ bool Bot::fail(const std::string& why) {
     return false;
 }
 
+void Bot::setPlanner(Planner planner) {
+    planner_ = std::move(planner);
+    plan_.clear();
+    add(planner_());
+}
+
+bool Bot::stepFailed(const std::string& why) {
+    if (!planner_)
+        return fail(why);
+    replan(why);
+    return true;
+}
+
+// Everything from the failed step on is planned again, from where the player stands now.
+void Bot::replan(const std::string& why) {
+    engine_.log().info("bot: " + why + "; planning again from here");
+    failure_.clear();
+    ++replans_;
+    fingers_.release();
+    plan_.clear();
+    add(planner_());
+    phase_ = Phase::Start;
+    phaseFrames_ = 0;
+    lowAtTarget_ = 0;
+}
+
+// A lost day puts the player back at the start with empty hands: the plan is made again.
+bool Bot::newMorning() {
+    const SceneObject* daysObject = engine_.scene()->findPath("Days");
+    const DaysManager* days = daysObject ? daysObject->get<DaysManager>() : nullptr;
+    if (!days || days->DaysCounter == day_)
+        return false;
+    const bool first = day_ == 0;
+    day_ = days->DaysCounter;
+    return !first;
+}
+
 // The tap lifts on the next frame (a press counts on release), then the game gets a moment.
 bool Bot::settle(Step& step) {
     fingers_.release();
@@ -135,6 +173,8 @@ void Bot::finish(Step& step) {
 }
 
 bool Bot::update() {
+    if (planner_ && newMorning())
+        replan("a new morning");
     if (plan_.empty() || !failure_.empty()) {
         fingers_.release();
         return false;
@@ -226,9 +266,9 @@ bool Bot::walkStep(const WalkerView& v, Step& step) {
     if (openDoorAhead(v, walker_))
         return true;
     if (!walker_.step(v, fingers_))
-        return fail(step.what + ": no path");
+        return stepFailed(step.what + ": no path");
     if (phaseFrames_ > kWalkPatience)
-        return fail(step.what + ": still walking after a minute");
+        return stepFailed(step.what + ": still walking after a minute");
     if (walker_.arrived())
         finish(step);
     return true;
@@ -239,7 +279,7 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         return settle(step);
     SceneObject* target = engine_.scene()->findPath(step.target);
     if (!target || !target->activeInHierarchy())
-        return fail(step.what + ": nothing to use at " + step.target);
+        return stepFailed(step.what + ": nothing to use at " + step.target);
     if (phase_ == Phase::Start) {
         const PhysicsWorld* physics = engine_.scene()->system<PhysicsWorld>();
         const auto stand = physics ? standPoint(*v.nav, *physics, v.player->position(), *target, kOutOfReach)
@@ -254,12 +294,12 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         if (openDoorAhead(v, walker_))
             return true;
         if (!walker_.step(v, fingers_))
-            return fail(step.what + ": no path to " + step.target);
+            return stepFailed(step.what + ": no path to " + step.target);
         if (phaseFrames_ > kWalkPatience)
-            return fail(step.what + ": still walking to " + step.target + " after a minute");
+            return stepFailed(step.what + ": still walking to " + step.target + " after a minute");
         if (walker_.arrived()) {
             if (flatDistance(walker_.goal(), target->position()) > kOutOfReach)
-                return fail(step.what + ": no way leads near " + step.target);
+                return stepFailed(step.what + ": no way leads near " + step.target);
             phase_ = Phase::Aim;
             phaseFrames_ = 0;
         }
@@ -272,7 +312,7 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         return fail("the player has no view camera");
     if (!aimAt(v, fingers_, eye->object(), target->position())) {
         if (phaseFrames_ > kAimLimit)
-            return fail(step.what + ": cannot turn the view onto " + step.target);
+            return stepFailed(step.what + ": cannot turn the view onto " + step.target);
         return true;
     }
     for (const std::string& path : step.buttons) {
@@ -285,7 +325,7 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         }
     }
     if (phaseFrames_ > kAimPatience)
-        return fail(step.what + ": looking at " + step.target + ", the game offers no " + step.buttons.front());
+        return stepFailed(step.what + ": looking at " + step.target + ", the game offers no " + step.buttons.front());
     return true;
 }
 
@@ -298,7 +338,7 @@ bool Bot::tapStep(Step& step) {
         phase_ = Phase::Settle;
         phaseFrames_ = 0;
     } else if (phaseFrames_ > kTapPatience) {
-        return fail(step.what + ": the game never showed " + step.buttons.front());
+        return stepFailed(step.what + ": the game never showed " + step.buttons.front());
     }
     return true;
 }
