@@ -5,6 +5,7 @@
 #include "bot/StandPoint.h"
 #include "game/flow/DaysManager.h"
 #include "game/items/Door.h"
+#include "game/player/HidePlayer.h"
 #include "game/player/CharacterControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
@@ -51,6 +53,20 @@ bool onSegment(Vec3 p, Vec3 a, Vec3 b) {
 std::vector<std::string> doorButtons(const SceneObject& leaf) {
     const std::string number = leaf.tag().substr(4);
     return {"Canvas/DoorsButtons/Items/DoorButton" + number, "Canvas/DoorsButtons/Items/Lockedbut"};
+}
+
+// The button that leaves a hiding place: its stop-hiding control, or the exit button on that
+// panel (the car's).
+const UiRect* leaveButton(const HidePlayer& place) {
+    SceneObject* panel = place.stopHideButton.get();
+    if (!panel || !panel->activeInHierarchy())
+        return nullptr;
+    if (panel->get<UiButton>())
+        return panel->get<UiRect>();
+    for (SceneObject* child : panel->children())
+        if (child->activeInHierarchy() && child->get<UiButton>() && child->name().ends_with("ExitButton"))
+            return child->get<UiRect>();
+    return nullptr;
 }
 
 } // namespace
@@ -108,6 +124,7 @@ bool Bot::view(WalkerView& out) {
         out.lookSpeed = control->lookSpeed;
     if (!evader_) {
         doors_ = allOf<Door>(scene);
+        hidingPlaces_ = allOf<HidePlayer>(scene);
         evader_ = std::make_unique<Evader>(scene, fingers_);
     }
     return out.stick && out.lookArea;
@@ -145,6 +162,23 @@ void Bot::replan(const std::string& why) {
     lowAtTarget_ = 0;
 }
 
+// Hidden (the car after a failed escape, a bed after an evasion) with somewhere to walk: the
+// bot presses the button that leaves the hiding place first.
+bool Bot::leaveHiding() {
+    const Step::Kind kind = plan_.front().kind;
+    if (!planner_ || (kind != Step::Kind::Walk && kind != Step::Kind::Use))
+        return false;
+    for (HidePlayer* place : hidingPlaces_) {
+        if (!place->hiding)
+            continue;
+        if (++phaseFrames_ % kSettle == 1)
+            if (const UiRect* button = leaveButton(*place))
+                fingers_.tap(*button);
+        return true;
+    }
+    return false;
+}
+
 // A lost day puts the player back at the start with empty hands: the plan is made again.
 bool Bot::newMorning() {
     const SceneObject* daysObject = engine_.scene()->findPath("Days");
@@ -175,6 +209,8 @@ void Bot::finish(Step& step) {
 bool Bot::update() {
     if (planner_ && newMorning())
         replan("a new morning");
+    if (planner_ && plan_.empty())
+        add(planner_()); // played out and still in the house: what is left is planned again
     if (plan_.empty() || !failure_.empty()) {
         fingers_.release();
         return false;
@@ -183,6 +219,8 @@ bool Bot::update() {
     if (!view(v))
         return false;
     watchForThreats();
+    if (leaveHiding())
+        return true;
     if (mayChangePosture() && evader_->keepLow(v, onTheWay(), phase_ != Phase::Aim))
         return true;
     Step& step = plan_.front();

@@ -14,6 +14,7 @@
 namespace nl {
 
 class Door;
+class HidePlayer;
 class Engine;
 class SceneObject;
 
@@ -80,6 +81,7 @@ class Bot {
     bool stepFailed(const std::string& why);
     void replan(const std::string& why);
     bool newMorning();
+    bool leaveHiding();
 
     Engine& engine_;
     Fingers fingers_;
@@ -93,6 +95,7 @@ class Bot {
     SceneObject* stick_ = nullptr;
     SceneObject* area_ = nullptr;
     std::vector<Door*> doors_;
+    std::vector<HidePlayer*> hidingPlaces_;
     std::string failure_;
     Planner planner_;
     int replans_ = 0;

@@ -1,6 +1,7 @@
 #include "bot/HousePlan.h"
 
 #include "game/items/Door.h"
+#include "game/items/Interact.h"
 #include "game/puzzles/LeverUPGarageRoom.h"
 #include "game/puzzles/Locks.h"
 #include "platform/core/Scene.h"
@@ -10,13 +11,24 @@
 namespace nl {
 namespace {
 
-// Each tool's offer on the hand buttons, by the name of its object in the house.
-const std::map<std::string, std::string> kPickButtons = {
-    {"BatteryObj", "BatteryButton"},   {"ChainCutterObj", "ChainCutterButton"},
-    {"KeyObj", "OldKeyButton"},        {"SecretkeyObj", "SecretKeyButton"},
-    {"ScrewdriverObj", "screwbutton"}, {"PadlockKeyObj", "PadlockButton"},
-    {"BookObj", "TeddyButton"},        {"HammerObj", "HammerButton"},
-    {"GunObj", "ShotgunButton"},       {"LeverObj", "LeverButton"},
+// Each tool by the name of its object in the house: its offer on the hand buttons, its flag in
+// the hand, and the name of the copy a drop leaves lying.
+struct Tool {
+    const char* button;
+    bool Interact::*held;
+    const char* dropped;
+};
+const std::map<std::string, Tool> kTools = {
+    {"BatteryObj", {"BatteryButton", &Interact::HasBattery, "BatteryObj(Clone)"}},
+    {"ChainCutterObj", {"ChainCutterButton", &Interact::HasChainCutter, "ChainCutterObj(Clone)"}},
+    {"KeyObj", {"OldKeyButton", &Interact::HasOldKey, "KeyObj(Clone)"}},
+    {"SecretkeyObj", {"SecretKeyButton", &Interact::HasSecretKey, "SecretkeyObj(Clone)"}},
+    {"ScrewdriverObj", {"screwbutton", &Interact::HasScrew, "ScrewdriverObj(Clone)"}},
+    {"PadlockKeyObj", {"PadlockButton", &Interact::HasPadlock, "PadlockKeyObj(Clone)"}},
+    {"BookObj", {"TeddyButton", &Interact::HasTeddy, "Book(Clone)"}},
+    {"HammerObj", {"HammerButton", &Interact::HasHammer, "HammerObj(Clone)"}},
+    {"GunObj", {"ShotgunButton", &Interact::HasShootgun, "GunObj(Clone)"}},
+    {"LeverObj", {"LeverButton", &Interact::HasLever, "LeverObj(Clone)"}},
 };
 
 const SceneObject* activeLayout(const Scene& house) {
@@ -32,8 +44,6 @@ const SceneObject* activeLayout(const Scene& house) {
         }
     return found;
 }
-
-} // namespace
 
 // What the house has done already; the plan leaves those steps out.
 struct Progress {
@@ -60,6 +70,22 @@ Progress progressOf(const Scene& house) {
     return p;
 }
 
+// Where a tool lies: in its place in the layout, or where the player dropped it; null when it
+// is in the hand or used up.
+const SceneObject* lyingTool(const Scene& house, const std::string& at, const std::string& item) {
+    const SceneObject* player = house.findPath("Player");
+    const Interact* hand = player ? player->get<Interact>() : nullptr;
+    const Tool& tool = kTools.at(item);
+    if (hand && hand->*tool.held)
+        return nullptr;
+    const SceneObject* placed = house.findPath(at + item);
+    if (placed && placed->activeInHierarchy())
+        return placed;
+    return house.find(tool.dropped);
+}
+
+} // namespace
+
 std::vector<Bot::Step> escapePlan(const Scene& house, std::string& error) {
     const SceneObject* layout = activeLayout(house);
     if (!layout) {
@@ -67,16 +93,20 @@ std::vector<Bot::Step> escapePlan(const Scene& house, std::string& error) {
         return {};
     }
     const std::string at = layout->path() + "/";
-    // A tool no longer lying there is in the hand (a plan made again after a lost day): no pick-up.
+    // A tool in the hand (a plan made again after a failed step) needs no pick-up; one dropped at
+    // a lost day is picked up where it lies.
     const auto pick = [&](const std::string& item) {
-        const SceneObject* lying = house.findPath(at + item);
-        if (!lying || !lying->activeInHierarchy())
+        const SceneObject* lying = lyingTool(house, at, item);
+        if (!lying)
             return Bot::wait("already holding " + item, 0);
-        return Bot::use("pick up " + item, at + item, {"Canvas/HandButtons/Items/" + kPickButtons.at(item)});
+        return Bot::use("pick up " + item, lying->path(), {std::string("Canvas/HandButtons/Items/") + kTools.at(item).button});
     };
     const auto offer = [](const char* what, const char* target, const char* button) {
         return Bot::use(what, target, {std::string("PuzzleCanvas/") + button});
     };
+    const SceneObject* ending = house.findPath("EndingCanvas");
+    if (ending && ending->activeInHierarchy())
+        return {}; // out of the house
     const Progress done = progressOf(house);
     std::vector<Bot::Step> plan;
     const auto unless = [&plan](bool skip, std::vector<Bot::Step> steps) {
@@ -100,7 +130,8 @@ std::vector<Bot::Step> escapePlan(const Scene& house, std::string& error) {
                    Bot::walk("past the front of the car", {35.8f, 0, 8.9f}),
                    Bot::walk("to the car door", {35.5f, 0, 11.2f}),
                    Bot::tap("get in the car", "PuzzleCanvas/CarHideButton"),
-                   Bot::tap("drive away", "PuzzleCanvas/InCar/EscapeButton")});
+                   Bot::tap("drive away", "PuzzleCanvas/InCar/EscapeButton"),
+                   Bot::wait("the car drives out", 60 * 15)});
     return plan;
 }
 
