@@ -73,7 +73,7 @@ std::string GameRecord::summary() const {
                   catches_.size(), escaped_ ? escapeSeconds_ : seconds_);
     std::string line = head;
     for (size_t i = 0; i < catches_.size(); ++i)
-        line += (i ? "," : "") + catches_[i].by + "@" + catches_[i].room;
+        line += (i ? "," : "") + catches_[i].by + "@" + catches_[i].room + "@" + std::to_string(static_cast<int>(catches_[i].seconds));
     if (catches_.empty())
         line += "-";
     return line;
