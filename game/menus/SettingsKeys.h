@@ -44,6 +44,8 @@ inline constexpr IntKey Quality{"Quality"};
 inline constexpr FloatKey sens{"sens"};
 /// 1 once the sensitivity slider has reported a change.
 inline constexpr IntKey Newbie{"Newbie"};
+/// 1 sound captions on (the default), 0 off.
+inline constexpr IntKey Captions{"Captions", 1};
 } // namespace keys
 
 /// The stored difficulty numbers. Practice is stored as 4 although the setup screen lists it
