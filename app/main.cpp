@@ -2,44 +2,25 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/ReplayRun.h"
+#include "app/SceneCheck.h"
 #include "app/SceneMap.h"
 #include "game/GameRegistry.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/core/ScenePaths.h"
 #include "platform/frontend/Frontend.h"
 #include "platform/replay/HeadlessLoop.h"
 #include "platform/replay/ReplaySession.h"
 #include "platform/setup/Services.h"
 
 #include <chrono>
+#include <memory>
 #include <iostream>
 
 using namespace nl;
 
 namespace {
-
-int checkScene(Engine& engine, const std::string& file) {
-    SceneLoader loader(engine);
-    auto scene = loader.load(file);
-    for (const auto& e : loader.errors())
-        std::cout << "error: " << e.message() << '\n';
-    if (!scene)
-        return 1;
-    for (const auto& unset : unsetReferences(*scene))
-        std::cout << file << ": unset reference: " << unset << '\n';
-    // A spawned copy of such a template would miss its scene reference.
-    const auto unbound = unboundTemplatePaths(*scene);
-    for (const auto& path : unbound)
-        std::cout << "error: " << file << ": template reference names no scene object: " << path << '\n';
-    if (!unbound.empty())
-        return 1;
-    std::cout << file << ": ok\n";
-    return 0;
-}
 
 // The menu scene, the first one registered.
 std::string defaultScene(Engine& engine) {
@@ -61,15 +42,17 @@ int writeMap(Engine& engine, const std::string& file) {
 
 int runWindowed(Engine& engine, Services& services, const CommandLine& cl,
                 ReplaySession& session) {
-    Frontend frontend(engine, services.quality);
-    frontend.setSession(&session);
+    // On the heap, as the engine and the session: in the page the frame loop outlives the stack
+    // (Frontend::run).
+    auto frontend = std::make_unique<Frontend>(engine, services.quality);
+    frontend->setSession(&session);
     std::string error;
-    if (!frontend.open(FrontendOptions{cl.width, cl.height, cl.fullscreen}, error)) {
+    if (!frontend->open(FrontendOptions{cl.width, cl.height, cl.fullscreen}, error)) {
         std::cerr << "nightlatch: cannot open the game window: " << error
                   << " (--headless runs without a display)\n";
         return 1;
     }
-    return frontend.run(cl.frames, cl.screenshotFile);
+    return frontend->run(cl.frames, cl.screenshotFile);
 }
 
 } // namespace
@@ -87,7 +70,8 @@ int main(int argc, char** argv) {
     }
     ReplayOptions replay = cl->replay;
     replay.keepInMemory = !cl->headless; // for F2
-    ReplaySession session(replay);
+    auto sessionOwner = std::make_unique<ReplaySession>(replay);
+    ReplaySession& session = *sessionOwner;
     if (!session.prepare()) {
         std::cerr << "nightlatch: " << session.error() << '\n';
         return 1;
@@ -106,8 +90,10 @@ int main(int argc, char** argv) {
         cl->seed
             ? cl->seed
             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Engine engine(config);
-    Services services;
+    auto engineOwner = std::make_unique<Engine>(config);
+    Engine& engine = *engineOwner;
+    auto servicesOwner = std::make_unique<Services>();
+    Services& services = *servicesOwner;
     if (cl->quality >= 0)
         services.quality.setQualityLevel(cl->quality);
     installServices(engine, services,
@@ -133,7 +119,7 @@ int main(int argc, char** argv) {
     if (!session.begin())
         return endSession(session, 1);
     if (cl->autoplay)
-        session.setInputScript(autoplayScript(engine));
+        session.setInputScript(autoplayScript(engine, cl->headless, cl->frames));
     if (cl->headless) {
         runHeadless(engine, session, cl->frames);
         return endSession(session, 0);

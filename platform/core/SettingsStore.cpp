@@ -1,5 +1,7 @@
 #include "platform/core/SettingsStore.h"
 
+#include "platform/core/DurableStorage.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -443,6 +445,7 @@ void SettingsStore::flush() {
         return;
     const std::string error = writeFileAtomically(path_, serialize(values_));
     if (error.empty()) {
+        keepWrittenFiles();
         if (writeFailing_)
             log_.info("settings file " + path_ + " written again");
         dirty_ = writeFailing_ = false;

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/frontend/BrowserLoop.h"
 #include "platform/frontend/DebugLines.h"
 #include "platform/frontend/DebugOverlay.h"
 #include "platform/frontend/EventPump.h"
@@ -215,6 +216,9 @@ void Frontend::Impl::draw(Scene& s, int width, int height) {
 void Frontend::setSession(ReplaySession* session) { impl_->session = session; }
 
 int Frontend::run(int frames, const std::string& screenshotFile) {
+#ifdef __EMSCRIPTEN__
+    runInBrowser([this] { return frame(); }); // the page runs until it is closed
+#endif
     const bool fixed = frames >= 0;
     Image last;
     for (int i = 0; !fixed || i < frames; ++i) {

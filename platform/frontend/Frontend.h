@@ -44,7 +44,9 @@ class Frontend {
     bool frame(float seconds = -1, Image* capture = nullptr);
     /// Runs frames until the game quits, or `frames` of them (< 0: no limit) at a fixed 1/60 s
     /// step; then writes the last frame to `screenshotFile` when it is not empty. Returns the
-    /// process exit status (0, or 1 when the screenshot could not be written).
+    /// process exit status (0, or 1 when the screenshot could not be written). In the page the
+    /// browser runs the frames, without end, and this never returns: the front end, the engine
+    /// and what they use must then live on the heap.
     int run(int frames, const std::string& screenshotFile);
     /// Records, replays and traces the frames through `session` (null: none); it must outlive
     /// the front end. While it replays, the devices' input never reaches the game; F2 toggles

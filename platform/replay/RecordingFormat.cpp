@@ -1,5 +1,7 @@
 #include "platform/replay/RecordingFormat.h"
 
+#include "platform/core/DurableStorage.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -125,6 +127,8 @@ bool RecordingWriter::open(const std::string& path, const Recording& r, std::str
         return false;
     }
     path_ = path;
+    // A pipe, a terminal or the page's console: each line as it is written, for who reads along.
+    eachLine_ = !std::filesystem::is_regular_file(path, ec);
     frames_ = 0;
     checksum_ = kFnvOffset;
     failed_ = false;
@@ -141,11 +145,15 @@ void RecordingWriter::write(const std::string& line) {
     failed_ = failed_ || !file_;
 }
 
-void RecordingWriter::scene(const SceneStamp& stamp) { write(sceneLine(stamp)); }
+void RecordingWriter::scene(const SceneStamp& stamp) {
+    write(sceneLine(stamp));
+    if (eachLine_)
+        file_.flush();
+}
 
 void RecordingWriter::frame(const RecordedFrame& f) {
     write(frameLine(frames_++, f));
-    if (frames_ % 60 == 0)
+    if (frames_ % 60 == 0 || eachLine_)
         file_.flush(); // about once a second of play: most of a run survives a crash
 }
 
@@ -155,6 +163,8 @@ bool RecordingWriter::finish() {
     file_ << endLine(frames_, checksum_);
     file_.close();
     failed_ = failed_ || file_.fail();
+    if (!failed_)
+        keepWrittenFiles();
     return !failed_;
 }
 

@@ -66,6 +66,7 @@ class RecordingWriter {
     uint64_t frames_ = 0;
     uint64_t checksum_ = 0;
     bool failed_ = false;
+    bool eachLine_ = false; // flushed at every line: the file is no regular file
 };
 
 } // namespace nl

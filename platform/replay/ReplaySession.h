@@ -121,6 +121,7 @@ class ReplaySession {
     InputFeed feed_;
     RecordingWriter writer_;
     std::ofstream trace_;
+    bool traceEachLine_ = false;
     std::string scratchFolder_;
     std::string startScene_;
     std::optional<uint64_t> savingFrom_;
