@@ -176,6 +176,7 @@ void SceneRenderer::drawSky(const RenderWorld& world) {
     glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(rgb(world.skyHorizonColor())));
     glUniform1f(sky_.uniform("uRotation"), glm::radians(world.skyFloat("_Rotation")));
     glUniform2fv(sky_.uniform("uScreen"), 1, glm::value_ptr(screen_));
+    glUniform1f(sky_.uniform("uBrightness"), world.quality().brightness());
     const Fog& fog = world.fog();
     glUniform4f(sky_.uniform("uFog"), fogMode(fog), fog.density, fog.start, fog.end);
     glUniform3fv(sky_.uniform("uFogColor"), 1, glm::value_ptr(rgb(fog.color)));
@@ -193,6 +194,7 @@ void SceneRenderer::setFrameUniforms(const RenderWorld& world, const Camera& cam
     glUniform3fv(program_->uniform("uAmbient"), 1, glm::value_ptr(rgb(world.ambientColor())));
     glUniform3fv(program_->uniform("uEye"), 1, glm::value_ptr(camera.object().position()));
     glUniform2fv(program_->uniform("uScreen"), 1, glm::value_ptr(screen_));
+    glUniform1f(program_->uniform("uBrightness"), world.quality().brightness());
     glUniformMatrix4fv(program_->uniform("uShadowMatrix"), 1, GL_FALSE,
                        glm::value_ptr(shadows_.matrix()));
     glUniform1i(program_->uniform("uShadowMap"), 1);
