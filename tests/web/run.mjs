@@ -3,7 +3,8 @@
 // folder itself and checks, as a player's fingers would:
 //   the menu is drawn and no page error comes; PLAY, a level, GO and SKIP reach the house; the
 //   level chosen survives a reload; in the house the stick moves the player, the look area
-//   turns the view and the pause button pauses; held upright, the page asks to turn the phone.
+//   turns the view and the pause button pauses; held upright, the page asks to turn the phone;
+//   and the whole page stays within 2 MB gzipped, what a phone downloads on first opening it.
 // Software WebGL draws a few frames a second, so every step waits for a line the game prints
 // (its recording or trace, sent to the console); the time limits only end a run gone wrong.
 //   node tests/web/run.mjs [PAGE_FOLDER] [--shots FOLDER] [--chromium PATH]
@@ -14,6 +15,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const options = parseArguments(process.argv.slice(2));
@@ -25,6 +27,7 @@ const AT = {
   stick: [120, 278], look: [560, 200], pause: [803, 40],
 };
 const HARD = 2; // the stored "Difficulty" of Hard
+const PAGE_BUDGET = 2 * 1000 * 1000; // bytes, every file gzipped
 
 function parseArguments(args) {
   const o = { folder: path.join(root, 'build/web'), shots: '', chromium: '/usr/lib/chromium/chromium' };
@@ -274,7 +277,19 @@ async function upright(game) {
   await game.page.setViewport({ ...PHONE, isMobile: true, hasTouch: true, isLandscape: true });
 }
 
+// Every file of the page gzipped as a server would send it, by file, and the total.
+function pageSize(report) {
+  report.gzipped = {};
+  for (const name of fs.readdirSync(options.folder))
+    report.gzipped[name] = zlib.gzipSync(fs.readFileSync(path.join(options.folder, name)), { level: 9 }).length;
+  const total = Object.values(report.gzipped).reduce((a, b) => a + b, 0);
+  console.log('tests/web: gzipped bytes: ' + JSON.stringify(report.gzipped) + `, ${total} in all`);
+  expect(total <= PAGE_BUDGET, `the page is ${total} bytes gzipped, over its ${PAGE_BUDGET}`);
+}
+
 async function main() {
+  const report = {};
+  pageSize(report);
   const server = await serve(options.folder);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nightlatch-chromium-'));
   const browser = await puppeteer.launch({
@@ -287,7 +302,6 @@ async function main() {
       '--no-first-run', '--disable-dev-shm-usage', `--user-data-dir=${profile}`,
     ],
   });
-  const report = {};
   const started = Date.now();
   try {
     const page = await browser.newPage();

@@ -23,15 +23,21 @@ $('canvas').addEventListener('webglcontextlost', (e) => {
   nlPageError('The browser took the graphics away from the page (WebGL context lost).');
 });
 
-// The first touch, click or key: full screen, then landscape where the browser lets a page lock
-// it (most phones' browsers in full screen; never on a desktop), and the sound starts.
-function firstGesture() {
+// A tap, click or key, the events after which a browser lets a page go full screen and play
+// sound: on a phone, full screen, then landscape where the browser lets a page lock it; the
+// sound starts. Until full screen is granted, each gesture asks again.
+let refusalTold = false;
+function gesture(e) {
   const root = document.documentElement;
-  const wantsFullscreen = matchMedia('(pointer: coarse)').matches && root.requestFullscreen;
-  if (wantsFullscreen && !document.fullscreenElement) {
+  const touch = matchMedia('(pointer: coarse)').matches;
+  const grants = e.type !== 'pointerdown' || e.pointerType === 'mouse'; // a finger's: on lifting
+  if (touch && grants && root.requestFullscreen && !document.fullscreenElement) {
     root.requestFullscreen({ navigationUI: 'hide' })
       .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
-      .catch((e) => console.log('[info] full screen or landscape refused: ' + e.message));
+      .catch((err) => {
+        if (!refusalTold) console.log('[info] the browser keeps the page as it is: ' + err.message);
+        refusalTold = true;
+      });
   }
   resumeSound();
 }
@@ -40,8 +46,8 @@ function resumeSound() {
   if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running')
     sdl.audioContext.resume();
 }
-for (const type of ['pointerdown', 'touchend', 'keydown'])
-  document.addEventListener(type, firstGesture, { capture: true, passive: true });
+for (const type of ['pointerdown', 'pointerup', 'keydown'])
+  document.addEventListener(type, gesture, { capture: true, passive: true });
 
 $('link-close').addEventListener('click', () => $('link').classList.remove('shown'));
 
