@@ -3,8 +3,9 @@
 // folder itself and checks, as a player's fingers would:
 //   the menu is drawn and no page error comes; PLAY, a level, GO and SKIP reach the house; the
 //   level chosen survives a reload; in the house the stick moves the player, the look area
-//   turns the view and the pause button pauses; held upright, the page asks to turn the phone;
-//   and the whole page stays within 2 MB gzipped, what a phone downloads on first opening it.
+//   turns the view and the pause button pauses; sound starts with the first tap; held upright,
+//   the page asks to turn the phone; a game that cannot start says why on the page; and the
+//   whole page stays within 2 MB gzipped, what a phone downloads on first opening it.
 // Software WebGL draws a few frames a second, so every step waits for a line the game prints
 // (its recording or trace, sent to the console); the time limits only end a run gone wrong.
 //   node tests/web/run.mjs [PAGE_FOLDER] [--shots FOLDER] [--chromium PATH]
@@ -203,8 +204,11 @@ async function menuToHouse(game, report) {
   const menu = await game.picture('1-menu');
   expect(menu.lit > 0.2 && menu.colours > 100, `the menu looks blank: ${JSON.stringify(menu)}`);
   game.noErrors('the menu');
+  const sound = () => game.page.evaluate(() => window.Module?.SDL2?.audioContext?.state ?? 'no audio');
+  expect((await sound()) !== 'running', 'the sound ran before any tap, which browsers do not allow');
   await game.tap(AT.play);
   await game.frames(20);
+  expect((await sound()) === 'running', `after the first tap the sound is ${await sound()}, not running`);
   await game.shot('2-setup');
   await game.tap(AT.levelList);
   await game.frames(10);
@@ -287,6 +291,15 @@ function pageSize(report) {
   expect(total <= PAGE_BUDGET, `the page is ${total} bytes gzipped, over its ${PAGE_BUDGET}`);
 }
 
+// A flag the game does not know: the page shows the game's own message, not a still canvas.
+async function badStart(game) {
+  await game.open(['--frobnicate']);
+  await game.page.waitForSelector('#error.shown', { timeout: STEP_MS });
+  const text = await game.page.$eval('#error-text', (e) => e.textContent);
+  expect(text.includes('unknown flag "--frobnicate"'), `the page's message does not say why: ${text}`);
+  await game.shot('7-bad-start');
+}
+
 async function main() {
   const report = {};
   pageSize(report);
@@ -311,7 +324,7 @@ async function main() {
     });
     const game = new Game(page, `http://127.0.0.1:${server.address().port}`);
     for (const [name, step] of [['menu to house, reload', menuToHouse], ['house controls', houseControls],
-                                ['upright', upright]]) {
+                                ['upright', upright], ['bad start', badStart]]) {
       const t = Date.now();
       await step(game, report);
       console.log(`tests/web: ${name}: ok (${((Date.now() - t) / 1000).toFixed(0)} s)`);

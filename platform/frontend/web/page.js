@@ -51,13 +51,21 @@ for (const type of ['pointerdown', 'pointerup', 'keydown'])
 
 $('link-close').addEventListener('click', () => $('link').classList.remove('shown'));
 
+// The game's last lines, for the message when it cannot start.
+const printed = [];
+function gameLine(text) {
+  console.log(text);
+  printed.push(text);
+  if (printed.length > 8) printed.shift();
+}
+
 const query = new URLSearchParams(location.search);
 var Module = {
   canvas: $('canvas'),
   // The game's flags, for tests and for trying things: ?args=--scene%20/content/house.json
   arguments: (query.get('args') || '').split(' ').filter(Boolean),
-  print: (text) => console.log(text),
-  printErr: (text) => console.log(text), // the game's log, not errors of the page
+  print: gameLine,
+  printErr: gameLine, // the game's log, not errors of the page
   setStatus: (text) => { if (text) $('loading-text').textContent = text.replace(/\(.*\)/, ''); },
   postRun: [() => $('loading').classList.remove('shown')],
   onAbort: (what) => nlPageError('The game stopped: ' + what),
@@ -75,4 +83,5 @@ var Module = {
     $('link').classList.add('shown');
   },
   nlGameEnded: () => $('ended').classList.add('shown'),
+  nlStartFailed: () => nlPageError('The game could not start:\n' + printed.join('\n')),
 };
