@@ -3,7 +3,8 @@
 // folder itself and checks, as a player's fingers would:
 //   the menu is drawn and no page error comes; PLAY, a level, GO and SKIP reach the house; the
 //   level chosen survives a reload; in the house the stick moves the player, the look area
-//   turns the view and the pause button pauses; sound starts with the first tap; held upright,
+//   turns the view and the pause button pauses; sound starts with the first tap; the credits'
+//   link opens in the browser; held upright,
 //   the page asks to turn the phone; a game that cannot start says why on the page; and the
 //   whole page stays within 2 MB gzipped, what a phone downloads on first opening it.
 // Software WebGL draws a few frames a second, so every step waits for a line the game prints
@@ -25,8 +26,9 @@ const STEP_MS = 240_000; // one step on a slow machine; a healthy one takes seco
 const PHONE = { width: 844, height: 390 };
 const AT = {
   play: [256, 183], levelList: [197, 160], hard: [197, 236], go: [775, 360], skip: [782, 358],
-  stick: [120, 278], look: [560, 200], pause: [803, 40],
+  stick: [120, 278], look: [560, 200], pause: [803, 40], credits: [256, 287], videoChannel: [335, 314],
 };
+const VIDEO_CHANNEL = 'https://nightlatch.example/videos'; // the build's default (game/CMakeLists.txt)
 const HARD = 2; // the stored "Difficulty" of Hard
 const PAGE_BUDGET = 2 * 1000 * 1000; // bytes, every file gzipped
 
@@ -271,6 +273,32 @@ function frameTime(game) {
   }));
 }
 
+// The credits panel's video channel link: a new tab with the address or, where the browser
+// blocks a tab opened outside a tap, the page's own link to it.
+async function creditsLink(game) {
+  await game.open(recordArgs);
+  await game.frames(30);
+  await game.tap(AT.credits);
+  await game.frames(20);
+  const browser = game.page.browser();
+  const opened = Promise.race([
+    browser.waitForTarget((t) => t.url() === VIDEO_CHANNEL, { timeout: STEP_MS }).then(async (t) => {
+      const tab = await t.page();
+      await tab?.close();
+      return 'a new tab';
+    }),
+    game.page.waitForSelector('#link.shown', { timeout: STEP_MS }).then(async () => {
+      const href = await game.page.$eval('#link-address', (a) => a.href);
+      expect(href === VIDEO_CHANNEL, `the page offers ${href}, not ${VIDEO_CHANNEL}`);
+      return "the page's own link";
+    }),
+  ]);
+  await game.tap(AT.videoChannel);
+  console.log(`tests/web: the video channel opened as ${await opened}`);
+  await game.frames(10);
+  game.noErrors('the credits link');
+}
+
 // Held upright, the page covers the game with its "turn your phone" screen; sideways it does not.
 async function upright(game) {
   const shown = () => game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
@@ -324,6 +352,7 @@ async function main() {
     });
     const game = new Game(page, `http://127.0.0.1:${server.address().port}`);
     for (const [name, step] of [['menu to house, reload', menuToHouse], ['house controls', houseControls],
+                                ['credits link', creditsLink],
                                 ['upright', upright], ['bad start', badStart]]) {
       const t = Date.now();
       await step(game, report);
