@@ -2,14 +2,13 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/ReplayRun.h"
+#include "app/SceneCheck.h"
 #include "app/SceneMap.h"
 #include "game/GameRegistry.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/core/ScenePaths.h"
 #include "platform/frontend/Frontend.h"
 #include "platform/replay/HeadlessLoop.h"
 #include "platform/replay/ReplaySession.h"
@@ -22,25 +21,6 @@
 using namespace nl;
 
 namespace {
-
-int checkScene(Engine& engine, const std::string& file) {
-    SceneLoader loader(engine);
-    auto scene = loader.load(file);
-    for (const auto& e : loader.errors())
-        std::cout << "error: " << e.message() << '\n';
-    if (!scene)
-        return 1;
-    for (const auto& unset : unsetReferences(*scene))
-        std::cout << file << ": unset reference: " << unset << '\n';
-    // A spawned copy of such a template would miss its scene reference.
-    const auto unbound = unboundTemplatePaths(*scene);
-    for (const auto& path : unbound)
-        std::cout << "error: " << file << ": template reference names no scene object: " << path << '\n';
-    if (!unbound.empty())
-        return 1;
-    std::cout << file << ": ok\n";
-    return 0;
-}
 
 // The menu scene, the first one registered.
 std::string defaultScene(Engine& engine) {
@@ -139,7 +119,7 @@ int main(int argc, char** argv) {
     if (!session.begin())
         return endSession(session, 1);
     if (cl->autoplay)
-        session.setInputScript(autoplayScript(engine));
+        session.setInputScript(autoplayScript(engine, cl->headless, cl->frames));
     if (cl->headless) {
         runHeadless(engine, session, cl->frames);
         return endSession(session, 0);

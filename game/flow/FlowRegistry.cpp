@@ -4,6 +4,7 @@
 #include "game/flow/DaysManager.h"
 #include "game/flow/FadeDuration.h"
 #include "game/flow/GameOver.h"
+#include "game/flow/ObjectiveLine.h"
 #include "game/flow/Intro.h"
 #include "game/flow/Skip.h"
 #include "game/flow/StartCam.h"
@@ -24,6 +25,7 @@ void registerFlowBehaviours(ComponentRegistry& registry) {
     registry.add<FadeDuration>("FadeDuration");
     registry.add<CutsceneManager>("CutsceneManager");
     registry.add<TimeOut>("TimeOut");
+    registry.add<ObjectiveLine>("ObjectiveLine");
 }
 
 } // namespace nl

@@ -11,6 +11,7 @@ struct IntKey {
     int neverWritten = 0;
     int read(const SettingsStore& s) const { return s.hasKey(name) ? s.getInt(name) : neverWritten; }
     void write(SettingsStore& s, int value) const { s.setInt(name, value); }
+    bool written(const SettingsStore& s) const { return s.hasKey(name); }
 };
 
 /// A float key; reads as `neverWritten` until first written.
@@ -19,6 +20,7 @@ struct FloatKey {
     float neverWritten = 0.0f;
     float read(const SettingsStore& s) const { return s.getFloat(name, neverWritten); }
     void write(SettingsStore& s, float value) const { s.setFloat(name, value); }
+    bool written(const SettingsStore& s) const { return s.hasKey(name); }
 };
 
 namespace keys {

@@ -45,7 +45,7 @@ namespace {
 
 const std::set<std::string> kObjectKeys = {"name",   "tag",      "layer",      "active",
                                            "position", "rotation", "scale",      "components",
-                                           "children"};
+                                           "children", "standIn"};
 const std::set<std::string> kOverrideKeys = {"name",     "tag",   "layer", "active",
                                              "position", "rotation", "scale", "fields"};
 const std::set<std::string> kInstanceKeys = {"name",     "tag",      "layer", "active",  "position",
@@ -342,6 +342,12 @@ private:
                 fail(o.path(), {}, key, "unknown object key");
         }
         applyProperties(def, o);
+        if (def.contains("standIn")) {
+            bool standIn = false;
+            if (auto error = readValue(def["standIn"], standIn))
+                fail(o.path(), {}, "standIn", *error);
+            o.setStandIn(standIn);
+        }
         if (def.contains("components"))
             for (const json& c : def["components"])
                 addComponent(c, o, context);

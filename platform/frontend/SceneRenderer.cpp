@@ -76,6 +76,7 @@ bool SceneRenderer::ShapeProgram::build(const char* name, const char* fragment, 
     normalMat = uniform("uNormalMat");
     color = uniform("uColor");
     emission = uniform("uEmission");
+    highlight = uniform("uHighlight");
     lightCount = uniform("uLightCount");
     lightPos = uniform("uLightPos");
     lightDir = uniform("uLightDir");
@@ -276,6 +277,7 @@ void SceneRenderer::drawShape(const Item& item) {
     const Color c = r.color;
     glUniform4f(program_->color, c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
     glUniform1f(program_->emission, std::max(r.emission, 0.f));
+    glUniform1f(program_->highlight, std::clamp(r.highlight, 0.f, 1.f));
     forEachPart(r, [this, &item](ShapeMeshes::Kind kind, const Mat4& model) {
         drawPart(kind, model, item.cullBackFaces);
     });

@@ -57,7 +57,7 @@ class SceneRenderer {
     // A shape program with the locations of its per-draw uniforms, looked up once.
     struct ShapeProgram {
         GlProgram program;
-        int model = -1, normalMat = -1, color = -1, emission = -1;
+        int model = -1, normalMat = -1, color = -1, emission = -1, highlight = -1;
         int lightCount = -1, lightPos = -1, lightDir = -1, lightColor = -1, shadowLight = -1;
         bool build(const char* name, const char* fragment, Log& log);
         int uniform(const char* name) const { return program.uniform(name); }

@@ -25,6 +25,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 uniform vec4 uColor;
 uniform float uEmission;
+uniform float uHighlight;    // 0..1: warm tint and rim over the lit colour
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform int uLightCount;
@@ -112,6 +113,8 @@ void main() {
                                   : clamp((uFog.w - dist) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0);
         colour = mix(uFogColor, colour, keep);
     }
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    colour += uHighlight * vec3(0.85, 0.65, 0.3) * (0.35 + 0.9 * rim * rim);
     colour *= vignette();
     fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), uColor.a);
 }
