@@ -299,14 +299,28 @@ async function creditsLink(game) {
   game.noErrors('the credits link');
 }
 
-// Held upright, the page covers the game with its "turn your phone" screen; sideways it does not.
+// Held upright, the page covers the game with its "turn your phone" screen and the game stands
+// still behind it; turned back, the game goes on. Runs on the credits page's recording.
 async function upright(game) {
   const shown = () => game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
   expect(!(await shown()), 'the "turn your phone" screen shows on a phone held sideways');
   await game.page.setViewport({ width: PHONE.height, height: PHONE.width, isMobile: true, hasTouch: true, isLandscape: false });
   expect(await shown(), 'held upright, the page does not ask to turn the phone');
+  const still = game.frame;
+  await displayFrames(game, 30);
+  expect(game.frame <= still + 1, `the game ran ${game.frame - still} frames behind the "turn your phone" screen`);
   await game.shot('6-upright');
   await game.page.setViewport({ ...PHONE, isMobile: true, hasTouch: true, isLandscape: true });
+  await game.frames(5);
+}
+
+// Waits for `count` frames of the display (the browser's frame callbacks), whether or not the
+// game draws in them.
+function displayFrames(game, count) {
+  return game.page.evaluate((n) => new Promise((done) => {
+    const tick = () => (--n > 0 ? requestAnimationFrame(tick) : done());
+    requestAnimationFrame(tick);
+  }), count);
 }
 
 // Every file of the page gzipped as a server would send it, by file, and the total.

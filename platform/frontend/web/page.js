@@ -51,6 +51,12 @@ for (const type of ['pointerdown', 'pointerup', 'keydown'])
 
 $('link-close').addEventListener('click', () => $('link').classList.remove('shown'));
 
+// Held upright, behind the "turn your phone" screen, the game pauses as it does when the page
+// loses the focus, and goes on once the phone is turned back.
+const upright = matchMedia('(orientation: portrait)');
+const followOrientation = () => window.dispatchEvent(new FocusEvent(upright.matches ? 'blur' : 'focus'));
+upright.addEventListener('change', followOrientation);
+
 // The game's last lines, for the message when it cannot start.
 const printed = [];
 function gameLine(text) {
@@ -67,7 +73,10 @@ var Module = {
   print: gameLine,
   printErr: gameLine, // the game's log, not errors of the page
   setStatus: (text) => { if (text) $('loading-text').textContent = text.replace(/\(.*\)/, ''); },
-  postRun: [() => $('loading').classList.remove('shown')],
+  postRun: [() => {
+    $('loading').classList.remove('shown');
+    if (upright.matches) followOrientation();
+  }],
   onAbort: (what) => nlPageError('The game stopped: ' + what),
   // Called by the game with an address of the build's allow-list, from a frame, which is not
   // a tap as far as the browser knows: when it blocks the new tab, the address is offered as a
