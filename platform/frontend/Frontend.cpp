@@ -155,7 +155,9 @@ bool Frontend::frame(float seconds, Image* capture) {
         if (!m.runGameFrame(*s, input, dt))
             return false;
     } else {
+#ifndef __EMSCRIPTEN__ // the browser slows a page in the background itself; a wait would block it
         SDL_WaitEventTimeout(nullptr, 100); // in the background, as a phone app would be
+#endif
     }
     m.window.setMouseCaptured(m.pump->wantsCapture() && m.pump->focused());
     m.overlay->addFrameTime(real);

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop front end of the game: a window with an OpenGL 3.3 core context drawing the
-// current scene and its user interface, touch and desktop input fed into the engine's Input,
-// the F1 debug overlay, and the game loop. It needs a display; without one open() fails with
+// The front end of the game: a window with an OpenGL 3.3 core context (WebGL2 in the page)
+// drawing the current scene and its user interface, touch and desktop input fed into the
+// engine's Input, the F1 debug overlay, and the game loop. It needs a display; without one open() fails with
 // a message. The engine's services must be installed (installServices) before open().
 #include <memory>
 #include <string>
