@@ -22,7 +22,8 @@ void reportResult(AutoplayState& state) {
     if (state.reportedResult)
         return;
     state.reportedResult = true;
-    std::cerr << "nightlatch: --autoplay: result " << state.record.summary() << '\n';
+    std::cerr << "nightlatch: --autoplay: result " << state.record.summary()
+              << " replans=" << (state.bot ? state.bot->replans() : 0) << '\n';
 }
 
 } // namespace
@@ -41,13 +42,17 @@ InputScript autoplayScript(Engine& engine, bool stopWhenDecided, int64_t frames,
         }
         if (!state->bot) {
             std::string error;
-            state->bot = std::make_unique<Bot>(engine);
-            state->bot->add(escapePlan(*engine.scene(), error));
+            escapePlan(*engine.scene(), error);
             if (!error.empty()) {
                 std::cerr << "nightlatch: --autoplay: " << error << '\n';
                 *failed = true;
                 return false;
             }
+            state->bot = std::make_unique<Bot>(engine);
+            state->bot->setPlanner([&engine] {
+                std::string unused;
+                return escapePlan(*engine.scene(), unused);
+            });
         }
         // Once the plan is over the game goes on (the drive out, the ending) until it is closed.
         if (!state->bot->update() && !state->reportedPlan) {
