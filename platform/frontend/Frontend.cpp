@@ -251,4 +251,8 @@ int Frontend::drawnShapes() const {
     return impl_->scene ? impl_->scene->drawnShapes() : 0;
 }
 
+const RenderStats& Frontend::renderStats() const { return impl_->scene->stats(); }
+
+void Frontend::setCounting(bool on) { impl_->scene->setCounting(on); }
+
 } // namespace nl

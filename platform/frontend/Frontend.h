@@ -12,6 +12,7 @@ class Engine;
 class GraphicsQuality;
 class ReplaySession;
 struct Image;
+struct RenderStats;
 
 /// How the window opens.
 struct FrontendOptions {
@@ -58,6 +59,11 @@ class Frontend {
     bool focused() const;
     /// Shapes drawn in the last frame (after culling).
     int drawnShapes() const;
+    /// The scene's draw calls and, while counting, its lit samples in the last frame (see
+    /// SceneRenderer); valid after open().
+    const RenderStats& renderStats() const;
+    /// Counts the lit samples from the next frame on (slow: for measuring only).
+    void setCounting(bool on);
 
   private:
     struct Impl;
