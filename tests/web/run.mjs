@@ -4,7 +4,7 @@
 //   the menu is drawn and no page error comes; PLAY, a level, GO and SKIP reach the house; the
 //   level chosen survives a reload; in the house the stick moves the player, the look area
 //   turns the view and the pause button pauses; sound starts with the first tap; the credits'
-//   link opens in the browser; held upright,
+//   link opens in the browser, or as the page's link where tabs are blocked; held upright,
 //   the page asks to turn the phone; a game that cannot start says why on the page; and the
 //   whole page stays within 2 MB gzipped, what a phone downloads on first opening it.
 // Software WebGL draws a few frames a second, so every step waits for a line the game prints
@@ -273,28 +273,31 @@ function frameTime(game) {
   }));
 }
 
-// The credits panel's video channel link: a new tab with the address or, where the browser
-// blocks a tab opened outside a tap, the page's own link to it.
+// The credits panel's video channel link: a new tab with the address; where the browser blocks
+// the tab, the page's own link to it.
 async function creditsLink(game) {
   await game.open(recordArgs);
   await game.frames(30);
   await game.tap(AT.credits);
   await game.frames(20);
   const browser = game.page.browser();
-  const opened = Promise.race([
-    browser.waitForTarget((t) => t.url() === VIDEO_CHANNEL, { timeout: STEP_MS }).then(async (t) => {
-      const tab = await t.page();
-      await tab?.close();
-      return 'a new tab';
-    }),
-    game.page.waitForSelector('#link.shown', { timeout: STEP_MS }).then(async () => {
-      const href = await game.page.$eval('#link-address', (a) => a.href);
-      expect(href === VIDEO_CHANNEL, `the page offers ${href}, not ${VIDEO_CHANNEL}`);
-      return "the page's own link";
-    }),
-  ]);
+  const opened = browser.waitForTarget((t) => t.url() === VIDEO_CHANNEL, { timeout: STEP_MS }).then(async (t) => {
+    const tab = await t.page();
+    await tab?.close();
+    return 'a new tab';
+  });
   await game.tap(AT.videoChannel);
   console.log(`tests/web: the video channel opened as ${await opened}`);
+  await game.frames(10);
+  // A browser that blocks the tab: the page offers the address itself, and goes back on a tap.
+  await game.page.evaluate(() => { window.open = () => null; });
+  await game.tap(AT.videoChannel);
+  await game.page.waitForSelector('#link.shown', { timeout: STEP_MS });
+  const href = await game.page.$eval('#link-address', (a) => a.href);
+  expect(href === VIDEO_CHANNEL, `with the tab blocked the page offers ${href}, not ${VIDEO_CHANNEL}`);
+  await game.shot('6-link');
+  await game.page.tap('#link-close');
+  await game.page.waitForSelector('#link:not(.shown)', { timeout: STEP_MS });
   await game.frames(10);
   game.noErrors('the credits link');
 }
@@ -309,7 +312,7 @@ async function upright(game) {
   const still = game.frame;
   await displayFrames(game, 30);
   expect(game.frame <= still + 1, `the game ran ${game.frame - still} frames behind the "turn your phone" screen`);
-  await game.shot('6-upright');
+  await game.shot('7-upright');
   await game.page.setViewport({ ...PHONE, isMobile: true, hasTouch: true, isLandscape: true });
   await game.frames(5);
 }
@@ -339,7 +342,7 @@ async function badStart(game) {
   await game.page.waitForSelector('#error.shown', { timeout: STEP_MS });
   const text = await game.page.$eval('#error-text', (e) => e.textContent);
   expect(text.includes('unknown flag "--frobnicate"'), `the page's message does not say why: ${text}`);
-  await game.shot('7-bad-start');
+  await game.shot('8-bad-start');
 }
 
 async function main() {
