@@ -197,7 +197,7 @@ const headerOf = (l) => l.json && l.json.format !== undefined;
 const sceneTakesOver = (name) => (l) => l.json && l.json.sceneAt !== undefined && l.json.scene === name;
 
 // The menu: drawn, PLAY, the level list, Hard (saved in the browser), GO, the intro, SKIP, the
-// house. Then a reload: the stored level is still Hard.
+// house.
 async function menuToHouse(game, report) {
   const header = game.waitFor('the recording header', headerOf);
   await game.open(recordArgs);
@@ -227,7 +227,10 @@ async function menuToHouse(game, report) {
   await game.waitFor('the house', sceneTakesOver('house'));
   report.houseLoadSeconds = (Date.now() - start) / 1000;
   game.noErrors('menu to house');
+}
 
+// After menuToHouse, a reload of the page: the stored level is still Hard.
+async function levelKept(game) {
   const again = game.waitFor('the recording header after the reload', headerOf);
   await game.page.reload({ waitUntil: 'load' });
   const stored = (await again).json;
@@ -368,7 +371,8 @@ async function main() {
       userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
     });
     const game = new Game(page, `http://127.0.0.1:${server.address().port}`);
-    for (const [name, step] of [['menu to house, reload', menuToHouse], ['house controls', houseControls],
+    for (const [name, step] of [['menu to house', menuToHouse], ['level kept over a reload', levelKept],
+                                ['house controls', houseControls],
                                 ['credits link', creditsLink],
                                 ['upright', upright], ['bad start', badStart]]) {
       const t = Date.now();
