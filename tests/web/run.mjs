@@ -5,8 +5,9 @@
 //   level chosen survives a reload; in the house the stick moves the player, the look area
 //   turns the view and the pause button pauses; sound starts with the first tap; the credits'
 //   link opens in the browser, or as the page's link where tabs are blocked; held upright,
-//   the page asks to turn the phone; a game that cannot start says why on the page; and the
-//   whole page stays within 2 MB gzipped, what a phone downloads on first opening it.
+//   the page asks to turn the phone and the game stands still; a game that cannot start, or
+//   a page missing its content, says why on the page; and the whole page stays within 2 MB
+//   gzipped, what a phone downloads on first opening it.
 // Software WebGL draws a few frames a second, so every step waits for a line the game prints
 // (its recording or trace, sent to the console); the time limits only end a run gone wrong.
 //   node tests/web/run.mjs [PAGE_FOLDER] [--shots FOLDER] [--chromium PATH]
@@ -56,14 +57,16 @@ function fail(message) {
   process.exit(2);
 }
 
-// The page folder on 127.0.0.1, as a plain static host serves it: no special headers.
-function serve(folder) {
+// The page folder on 127.0.0.1, as a plain static host serves it: no special headers. The file
+// named `missing` is answered as not found.
+function serve(folder, missing = '') {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                   '.data': 'application/octet-stream' };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
+        path.basename(file) === missing) {
       res.writeHead(404).end();
       return;
     }
@@ -348,6 +351,19 @@ async function badStart(game) {
   await game.shot('8-bad-start');
 }
 
+// A host that lost the content file: the page says the game stopped and which file failed.
+async function missingContent(game) {
+  const broken = await serve(options.folder, 'nightlatch.data');
+  try {
+    await game.page.goto(`http://127.0.0.1:${broken.address().port}/`, { waitUntil: 'load' });
+    await game.page.waitForSelector('#error.shown', { timeout: STEP_MS });
+    const text = await game.page.$eval('#error-text', (e) => e.textContent);
+    expect(text.includes('nightlatch.data'), `the page's message does not name the missing file: ${text}`);
+  } finally {
+    broken.close();
+  }
+}
+
 async function main() {
   const report = {};
   pageSize(report);
@@ -374,7 +390,8 @@ async function main() {
     for (const [name, step] of [['menu to house', menuToHouse], ['level kept over a reload', levelKept],
                                 ['house controls', houseControls],
                                 ['credits link', creditsLink],
-                                ['upright', upright], ['bad start', badStart]]) {
+                                ['upright', upright], ['bad start', badStart],
+                                ['missing content', missingContent]]) {
       const t = Date.now();
       await step(game, report);
       console.log(`tests/web: ${name}: ok (${((Date.now() - t) / 1000).toFixed(0)} s)`);
