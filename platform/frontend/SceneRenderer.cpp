@@ -297,8 +297,8 @@ void SceneRenderer::drawShape(const Item& item) {
     });
     if (counting_) {
         glEndQuery(GL_SAMPLES_PASSED);
-        GLuint64 samples = 0;
-        glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &samples);
+        GLuint samples = 0; // the 32-bit query also links in the page (GLES 3.0)
+        glGetQueryObjectuiv(query_, GL_QUERY_RESULT, &samples);
         stats_.litSamples += static_cast<long long>(samples);
         stats_.lightEvaluations += static_cast<long long>(samples) * lights;
     }
