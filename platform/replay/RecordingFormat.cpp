@@ -70,13 +70,20 @@ std::string headerLine(const Recording& r) {
     }
     json h = {{"format", kRecordingFormatName}, {"version", r.version}, {"build", r.build},
               {"seed", r.seed},        {"scene", r.scene},     {"quality", r.quality},
-              {"settings", {{"ints", ints}, {"floats", floats}}}};
+              {"settings", {{"ints", ints}, {"floats", floats}}}, {"checkEvery", r.checkEvery}};
     return h.dump() + "\n";
 }
 
 std::string sceneLine(const SceneStamp& s) {
     return json{{"sceneAt", s.frame}, {"scene", s.scene}, {"fingerprint", s.fingerprint}}.dump() +
            "\n";
+}
+
+std::string stateLine(const StateCheck& c) {
+    json parts = json::object();
+    for (const auto& [part, hash] : c.changed)
+        parts[part] = hash.empty() ? json(nullptr) : json(hash);
+    return json{{"stateAt", c.frame}, {"state", std::move(parts)}}.dump() + "\n";
 }
 
 std::string frameLine(uint64_t index, const RecordedFrame& f) {
@@ -94,15 +101,18 @@ std::string endLine(uint64_t frames, uint64_t checksum) {
     return json{{"end", frames}, {"checksum", hex64(checksum)}}.dump() + "\n";
 }
 
-// The header, then each frame with the scene stamps due before it: all but the closing line.
+// The header, then each frame with the scene stamps due before it and its state check after
+// it: all but the closing line.
 std::string bodyText(const Recording& r) {
     std::string text = headerLine(r);
-    size_t next = 0;
+    size_t next = 0, check = 0;
     for (uint64_t index = 0; index <= r.frames.size(); ++index) {
         for (; next < r.scenes.size() && r.scenes[next].frame <= index; ++next)
             text += sceneLine(r.scenes[next]);
         if (index < r.frames.size())
             text += frameLine(index, r.frames[index]);
+        for (; check < r.checks.size() && r.checks[check].frame <= index; ++check)
+            text += stateLine(r.checks[check]);
     }
     for (; next < r.scenes.size(); ++next)
         text += sceneLine(r.scenes[next]);
@@ -138,6 +148,8 @@ void RecordingWriter::write(const std::string& line) {
 }
 
 void RecordingWriter::scene(const SceneStamp& stamp) { write(sceneLine(stamp)); }
+
+void RecordingWriter::state(const StateCheck& check) { write(stateLine(check)); }
 
 void RecordingWriter::frame(const RecordedFrame& f) {
     write(frameLine(frames_++, f));

@@ -52,6 +52,8 @@ class RecordingWriter {
     void scene(const SceneStamp& stamp);
     /// Appends the next frame.
     void frame(const RecordedFrame& frame);
+    /// Appends a state check (right after the frame it names).
+    void state(const StateCheck& check);
     /// Writes the closing line and closes the file; false when some write failed. Idempotent.
     bool finish();
     /// True between open() and finish().

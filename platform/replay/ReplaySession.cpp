@@ -5,6 +5,7 @@
 #include "platform/render/GraphicsQuality.h"
 #include "platform/replay/BuildId.h"
 #include "platform/replay/SceneFingerprint.h"
+#include "platform/replay/StateDigest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -183,13 +184,44 @@ bool ReplaySession::beforeFrame(Input& input, float& seconds) {
 
 bool ReplaySession::afterFrame() {
     ++frame_;
+    const uint64_t frame = frame_ - 1;
+    const bool record = capturing() && frame % capture_.checkEvery == 0;
+    const bool compare = replaying_ && frame < replay_.frames.size() &&
+                         frame % static_cast<uint64_t>(replay_.checkEvery) == 0;
+    const StateDigest state = record || compare ? stateDigest(*engine_) : StateDigest{};
+    if (record)
+        recordState(frame, state);
     Scene* scene = engine_->scene();
     if (scene && scene->time().frameCount == 0) // a scene took over at the end of this frame
         stampScene(scene->name());
-    if (replaying_ && !checkMissedStamp())
-        return false;
+    if (replaying_)
+        checkMissedStamp();
+    // A scene that did not take over as recorded has been named already.
+    if (compare && error_.empty())
+        compareState(frame, state);
     writeTrace();
     return error_.empty();
+}
+
+// Every so many frames the recording keeps the game's state, and a replay compares it: the
+// first check that differs stops the replay, naming the frame and what differs.
+void ReplaySession::recordState(uint64_t frame, const StateDigest& state) {
+    StateCheck check{frame, digestChanges(capturedState_, state)};
+    writer_.state(check);
+    if (options_.keepInMemory)
+        capture_.checks.push_back(std::move(check));
+    capturedState_ = state;
+}
+
+void ReplaySession::compareState(uint64_t frame, const StateDigest& state) {
+    if (nextCheck_ >= replay_.checks.size())
+        return;
+    applyDigestChanges(replayedState_, replay_.checks[nextCheck_++].changed);
+    const std::string differs = digestDifference(replayedState_, state);
+    if (!differs.empty())
+        fail(options_.replayFile + ": frame " + std::to_string(frame) +
+             ": the replay no longer follows the recording; the game's state differs in: " +
+             differs);
 }
 
 void ReplaySession::stampScene(const std::string& name) {

@@ -77,8 +77,9 @@ class ReplaySession {
     /// live inputs) and sets `seconds` to the frame's time step. False when the replay has ended
     /// (without --continue) or the script ends the run.
     bool beforeFrame(Input& input, float& seconds);
-    /// Right after a frame: stamps or checks a scene that took over, writes the trace line.
-    /// False with error() set when the replay no longer matches.
+    /// Right after a frame: records or compares the state check due (every
+    /// Recording::checkEvery frames), stamps or checks a scene that took over, writes the trace
+    /// line. False with error() set when the replay no longer matches.
     bool afterFrame();
     /// Ends the files; false with error() set when one could not be written.
     bool finish();
@@ -106,6 +107,8 @@ class ReplaySession {
   private:
     bool fail(const std::string& message);
     bool capturing() const { return options_.keepInMemory || !options_.recordFile.empty(); }
+    void recordState(uint64_t frame, const StateDigest& state);
+    void compareState(uint64_t frame, const StateDigest& state);
     void stampScene(const std::string& name);
     bool checkStamp(const SceneStamp& stamp);
     bool checkMissedStamp();
@@ -116,6 +119,9 @@ class ReplaySession {
     Recording replay_;  // the recording being replayed
     Recording capture_; // the run as it is recorded
     size_t nextStamp_ = 0;
+    size_t nextCheck_ = 0;
+    StateDigest capturedState_; // as of the last check recorded
+    StateDigest replayedState_; // as of the last check of the recording compared
     Engine* engine_ = nullptr;
     GraphicsQuality* quality_ = nullptr;
     InputCapture inputCapture_;
