@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 
@@ -134,17 +135,24 @@ bool RecordingWriter::open(const std::string& path, const Recording& r, std::str
     frames_ = 0;
     checksum_ = kFnvOffset;
     failed_ = false;
+    failure_.clear();
     write(bodyText(r));
-    frames_ = r.frames.size();
+    frames_ = kept_ = r.frames.size();
+    if (failed_)
+        kept_ = 0;
     return true;
 }
 
 void RecordingWriter::write(const std::string& line) {
-    if (!file_.is_open())
+    if (!file_.is_open() || failed_)
         return;
     checksum_ = fnv1a(line, checksum_);
-    file_ << line;
-    failed_ = failed_ || !file_;
+    // Each line goes out at once: a crash loses nothing, and a full disk shows at its frame.
+    file_ << line << std::flush;
+    if (!file_) {
+        failed_ = true;
+        failure_ = std::strerror(errno);
+    }
 }
 
 void RecordingWriter::scene(const SceneStamp& stamp) { write(sceneLine(stamp)); }
@@ -153,14 +161,14 @@ void RecordingWriter::state(const StateCheck& check) { write(stateLine(check)); 
 
 void RecordingWriter::frame(const RecordedFrame& f) {
     write(frameLine(frames_++, f));
-    if (frames_ % 60 == 0)
-        file_.flush(); // about once a second of play: most of a run survives a crash
+    if (!failed_)
+        kept_ = frames_;
 }
 
 bool RecordingWriter::finish() {
     if (!file_.is_open())
         return !failed_;
-    file_ << endLine(frames_, checksum_);
+    write(endLine(frames_, checksum_));
     file_.close();
     failed_ = failed_ || file_.fail();
     return !failed_;

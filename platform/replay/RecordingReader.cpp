@@ -336,6 +336,16 @@ std::optional<std::string> parseRecording(std::string_view bytes, const std::str
 
 std::optional<std::string> readRecordingFile(const std::string& path, Recording& out) {
     std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec)
+        return "cannot read the recording " + path + ": " + ec.message();
+    // A FIFO would wait for a writer and a device such as /dev/zero never ends.
+    if (!std::filesystem::is_regular_file(status)) {
+        const bool folder = std::filesystem::is_directory(status);
+        return "cannot read the recording " + path + ": it is " +
+               (folder ? "a folder" : "no regular file (a FIFO or a device)") +
+               "; a recording is a file written by --record";
+    }
     const auto size = std::filesystem::file_size(path, ec);
     if (ec)
         return "cannot read the recording " + path + ": " + ec.message();

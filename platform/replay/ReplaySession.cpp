@@ -200,7 +200,26 @@ bool ReplaySession::afterFrame() {
     if (compare && error_.empty())
         compareState(frame, state);
     writeTrace();
+    checkOutputs(frame);
     return error_.empty();
+}
+
+// A full disk stops the run at the frame it happens, saying how much the file kept.
+void ReplaySession::checkOutputs(uint64_t frame) {
+    const std::string at = " at frame " + std::to_string(frame) + ": ";
+    auto kept = [](uint64_t frames) {
+        return frames ? "frames 0 to " + std::to_string(frames - 1) : std::string("no frame");
+    };
+    if (writer_.failed())
+        fail("cannot write the recording " + options_.recordFile + at + writer_.failure() +
+             "; the run stops, the file keeps " + kept(writer_.kept()) +
+             " (without its closing line, so a replay reports it cut off)");
+    if (trace_.is_open() && traceFailure_.empty() && !trace_) {
+        traceFailure_ = std::strerror(errno);
+        fail("cannot write the trace " + options_.traceFile + at + traceFailure_ +
+             "; the run stops, the file keeps " +
+             (traceLines_ ? "the lines of " + kept(traceLines_) : std::string("no line")));
+    }
 }
 
 // Every so many frames the recording keeps the game's state, and a replay compares it: the
@@ -262,15 +281,17 @@ void ReplaySession::writeTrace() {
     for (size_t i = 0; i < watches_.size(); ++i)
         line += (i ? "," : "") + nlohmann::json(watches_[i].text()).dump() + ":" +
                 watches_[i].value(*scene);
-    trace_ << line << "}}\n";
+    trace_ << line << "}}\n" << std::flush;
+    if (trace_)
+        ++traceLines_;
 }
 
 bool ReplaySession::finish() {
-    if (writer_.isOpen() && !writer_.finish())
+    if (writer_.isOpen() && !writer_.finish() && error_.empty())
         fail("the recording " + options_.recordFile + " could not be written completely");
     if (trace_.is_open()) {
         trace_.close();
-        if (trace_.fail())
+        if (trace_.fail() && traceFailure_.empty())
             fail("the trace " + options_.traceFile + " could not be written completely");
     }
     return error_.empty();

@@ -108,6 +108,7 @@ class ReplaySession {
     bool fail(const std::string& message);
     bool capturing() const { return options_.keepInMemory || !options_.recordFile.empty(); }
     void recordState(uint64_t frame, const StateDigest& state);
+    void checkOutputs(uint64_t frame);
     void compareState(uint64_t frame, const StateDigest& state);
     void stampScene(const std::string& name);
     bool checkStamp(const SceneStamp& stamp);
@@ -128,6 +129,8 @@ class ReplaySession {
     InputFeed feed_;
     RecordingWriter writer_;
     std::ofstream trace_;
+    uint64_t traceLines_ = 0;   // lines the trace holds for sure
+    std::string traceFailure_;  // what its first failed write met
     std::string scratchFolder_;
     std::string startScene_;
     std::optional<uint64_t> savingFrom_;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 namespace nl::test {
@@ -129,11 +132,21 @@ TEST(RecordingReader, DamagedFilesGiveClearErrors) {
     }
 }
 
-TEST(RecordingReader, MissingFileIsAnError) {
-    Recording r;
-    const auto error = readRecordingFile("/nonexistent/x.nlrec", r);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("cannot read the recording /nonexistent/x.nlrec"), std::string::npos);
+TEST(RecordingReader, APathThatIsNoRecordingFileIsAnError) {
+    const std::string fifo = tempPath("fifo.nlrec");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = std::filesystem::path(fifo).parent_path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/x.nlrec", "cannot read the recording /nonexistent/x.nlrec: No such file"},
+        {fifo, "cannot read the recording " + fifo + ": it is no regular file (a FIFO or a device)"},
+        {"/dev/zero", "cannot read the recording /dev/zero: it is no regular file"},
+        {folder, "cannot read the recording " + folder + ": it is a folder"},
+    };
+    for (const auto& [path, message] : cases) {
+        Recording r;
+        const auto error = readRecordingFile(path, r);
+        EXPECT_NE(error.value_or("").find(message), std::string::npos) << error.value_or("none");
+    }
 }
 
 } // namespace
