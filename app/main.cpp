@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ReplayRun.h"
 #include "app/RunPaths.h"
+#include "app/SceneCheck.h"
 #include "app/SceneMap.h"
 #include "app/StopSignals.h"
 #include "game/GameRegistry.h"
@@ -10,8 +11,6 @@
 #include "game/menus/SettingsKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/core/ScenePaths.h"
 #include "platform/frontend/Frontend.h"
 #include "platform/replay/HeadlessLoop.h"
 #include "platform/replay/ReplaySession.h"
@@ -25,25 +24,6 @@
 using namespace nl;
 
 namespace {
-
-int checkScene(Engine& engine, const std::string& file) {
-    SceneLoader loader(engine);
-    auto scene = loader.load(file);
-    for (const auto& e : loader.errors())
-        std::cout << "error: " << e.message() << '\n';
-    if (!scene)
-        return 1;
-    for (const auto& unset : unsetReferences(*scene))
-        std::cout << file << ": unset reference: " << unset << '\n';
-    // A spawned copy of such a template would miss its scene reference.
-    const auto unbound = unboundTemplatePaths(*scene);
-    for (const auto& path : unbound)
-        std::cout << "error: " << file << ": template reference names no scene object: " << path << '\n';
-    if (!unbound.empty())
-        return 1;
-    std::cout << file << ": ok\n";
-    return 0;
-}
 
 // The menu scene, the first one registered.
 std::string defaultScene(Engine& engine) {
@@ -65,15 +45,17 @@ int writeMap(Engine& engine, const std::string& file) {
 
 int runWindowed(Engine& engine, Services& services, const CommandLine& cl,
                 ReplaySession& session) {
-    Frontend frontend(engine, services.quality);
-    frontend.setSession(&session);
+    // On the heap, as the engine and the session: in the page the frame loop outlives the stack
+    // (Frontend::run).
+    auto frontend = std::make_unique<Frontend>(engine, services.quality);
+    frontend->setSession(&session);
     std::string error;
-    if (!frontend.open(FrontendOptions{cl.width, cl.height, cl.fullscreen}, error)) {
+    if (!frontend->open(FrontendOptions{cl.width, cl.height, cl.fullscreen}, error)) {
         std::cerr << "nightlatch: cannot open the game window: " << error
                   << " (--headless runs without a display)\n";
         return 1;
     }
-    return frontend.run(cl.frames, cl.screenshotFile);
+    return frontend->run(cl.frames, cl.screenshotFile);
 }
 
 // The settings file of this run, refused with a message when it or any other path the flags
@@ -112,7 +94,7 @@ int play(Engine& engine, Services& services, const CommandLine& cl, ReplaySessio
         return endSession(session, 1);
     auto autoplayFailed = std::make_shared<bool>(false);
     if (cl.autoplay)
-        session.setInputScript(autoplayScript(engine, autoplayFailed));
+        session.setInputScript(autoplayScript(engine, cl.headless, cl.frames, autoplayFailed));
     int status = 0;
     if (cl.headless) {
         catchStopSignals();
@@ -141,7 +123,8 @@ int main(int argc, char** argv) {
     }
     ReplayOptions replay = cl->replay;
     replay.keepInMemory = !cl->headless; // for F2
-    ReplaySession session(replay);
+    auto sessionOwner = std::make_unique<ReplaySession>(replay);
+    ReplaySession& session = *sessionOwner;
     if (!session.prepare()) {
         std::cerr << "nightlatch: " << session.error() << '\n';
         return 1;
@@ -150,12 +133,15 @@ int main(int argc, char** argv) {
     if (!settings)
         return 1;
     const EngineConfig config = engineConfig(*cl, session, *settings);
-    Engine engine(config);
+    // On the heap, as the session: in the page the frame loop outlives main's stack.
+    auto engineOwner = std::make_unique<Engine>(config);
+    Engine& engine = *engineOwner;
     if (!engine.settings().refused().empty()) {
         std::cerr << "nightlatch: " << engine.settings().refused() << '\n';
         return 1;
     }
-    Services services;
+    auto servicesOwner = std::make_unique<Services>();
+    Services& services = *servicesOwner;
     if (cl->quality >= 0)
         services.quality.setQualityLevel(cl->quality);
     installServices(engine, services,

@@ -79,7 +79,10 @@ void DoorInteraction::update() {
 
 void DoorInteraction::showButtons(const std::string& tag) {
     for (int i = 0; i < kDoorCount; ++i) {
-        doorButtons[i]->setActive(tag == kDoorTags[i]);
+        const bool offered = tag == kDoorTags[i];
+        doorButtons[i]->setActive(offered);
+        if (offered)
+            lookprobe::labelToggle(*doorButtons[i], doors[i]->doorOpen, "DOOR");
         if (i == 3)
             Lockedbut->setActive(tag == "Locked");
     }
@@ -111,6 +114,17 @@ void DoorInteraction::Door4() {
     DoorIsLockedText->setActive(false);
     DoorlockedCol->setActive(false);
     press(4);
+}
+
+const SceneObject* DoorInteraction::rayEye() const { return SeeRay.get(); }
+
+LayerMask DoorInteraction::rayLayers() const { return layersOnceStarted(*this, layerMask); }
+
+bool DoorInteraction::looksFor(std::string_view tag) const {
+    for (const char* door : kDoorTags)
+        if (tag == door)
+            return true;
+    return false;
 }
 
 } // namespace nl

@@ -182,6 +182,7 @@ SceneObject& Scene::copyTree(const SceneObject& original, SceneObject* parent) {
         to.tag_ = from.tag_;
         to.layer_ = from.layer_;
         to.activeSelf_ = from.activeSelf_;
+        to.standIn_ = from.standIn_;
         to.localPosition_ = from.localPosition_;
         to.localRotation_ = from.localRotation_;
         to.localScale_ = from.localScale_;

@@ -45,6 +45,10 @@ public:
     void setActive(bool active);
     /// True for template objects, which only serve as the source of copies.
     bool isTemplate() const { return isTemplate_; }
+    /// True for a template's demo or placeholder object, which a placed copy's references
+    /// should not lead to (the scene check reports them); copies keep the mark.
+    bool isStandIn() const { return standIn_; }
+    void setStandIn(bool standIn) { standIn_ = standIn; }
 
     SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& children() const { return children_; }
@@ -153,6 +157,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;
+    bool standIn_ = false;
     bool removing_ = false; // its components are being switched off before it is freed
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

@@ -1,5 +1,7 @@
 #include "platform/core/SettingsStore.h"
 
+#include "platform/core/DurableStorage.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -500,6 +502,7 @@ void SettingsStore::flush() {
         return;
     const std::string error = writeMerged();
     if (error.empty()) {
+        keepWrittenFiles();
         if (writeFailing_)
             log_.info("settings file " + path_ + " written again");
         changed_.clear();

@@ -1,5 +1,7 @@
 #include "platform/replay/RecordingFormat.h"
 
+#include "platform/core/DurableStorage.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -171,6 +173,8 @@ bool RecordingWriter::finish() {
     write(endLine(frames_, checksum_));
     file_.close();
     failed_ = failed_ || file_.fail();
+    if (!failed_)
+        keepWrittenFiles();
     return !failed_;
 }
 
