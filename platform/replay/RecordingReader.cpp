@@ -68,10 +68,9 @@ int64_t integer(const json& v, int64_t lo, int64_t hi, const std::string& what) 
 
 // The format names every key a line may hold; anything else is refused.
 void onlyKeys(const json& line, std::initializer_list<const char*> keys) {
-    for (const auto& [key, value] : line.items())
-        if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) ==
-            keys.end())
-            fault("unknown key \"" + key + "\"");
+    for (const auto& item : line.items())
+        if (std::find(keys.begin(), keys.end(), std::string_view(item.key())) == keys.end())
+            fault("unknown key \"" + item.key() + "\"");
 }
 
 uint64_t count(const json& v, const std::string& what) {

@@ -75,8 +75,9 @@ struct Digester {
         objects.vec(&s.x, 3);
         objects.value(o.components().size());
         for (const auto& c : o.components()) {
-            auto& [h, sample] = classes[std::type_index(typeid(*c))];
-            sample = c.get();
+            const Component& component = *c;
+            auto& [h, sample] = classes[std::type_index(typeid(component))];
+            sample = &component;
             h.value(o.id().index);
             h.value(c->enabled());
             c->reflect(h);

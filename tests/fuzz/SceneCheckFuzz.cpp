@@ -1,7 +1,7 @@
 // Scene text → the loader, then every rule of the scene check (--check-scene) on what loads.
 // Every input must load or give errors, and each rule must report or pass; nothing may crash.
+// The platform's classes only (see CMakeLists.txt): controls, triggers, stand-ins, "requires".
 #include "app/SceneRules.h"
-#include "game/GameRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -26,7 +26,6 @@ nl::Engine& engine() {
         e->log().setStderrLevel(nl::LogLevel::Error);
         static nl::Services services;
         nl::installServices(*e, services, true);
-        nl::registerGameBehaviours(e->registry());
         return e;
     }();
     return *instance;
