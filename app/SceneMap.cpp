@@ -223,7 +223,7 @@ bool writeSceneMap(const Scene& scene, const std::string& file, const SceneMapOp
     drawGeometry(scene, canvas);
     drawFixtures(scene, canvas);
     if (!writePng(canvas.image(), file)) {
-        error = "cannot write " + file;
+        error = "cannot write the map " + file;
         return false;
     }
     return true;
