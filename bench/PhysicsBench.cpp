@@ -3,6 +3,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/setup/Services.h"
 #include "tests/support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -92,6 +94,40 @@ void BM_StepWith50BodiesAnd30Triggers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepWith50BodiesAnd30Triggers)->Unit(benchmark::kMicrosecond);
+
+// A scene file of `count` static boxes in a grid, as a large level would hold them.
+std::string boxesScene(int count) {
+    std::string text = "{\"objects\": [";
+    for (int i = 0; i < count; ++i)
+        text += std::string(i ? "," : "") + "{\"name\": \"Box" + std::to_string(i) +
+                "\", \"position\": [" + std::to_string(i % 300) + ", 0, " +
+                std::to_string(i / 300) + "], \"components\": [{\"type\": \"BoxCollider\"}]}";
+    return text + "]}";
+}
+
+// Loading a scene of many static boxes: the loader, then the first frame that builds the
+// physics world from them.
+void BM_LoadStaticBoxes(benchmark::State& state) {
+    const std::string text = boxesScene(static_cast<int>(state.range(0)));
+    test::TestEngine t;
+    Services services;
+    installServices(t.engine, services, true);
+    for (auto _ : state) {
+        SceneLoader loader(t.engine);
+        auto scene = loader.loadText(text, "boxes.json");
+        if (!scene) {
+            state.SkipWithError(loader.errors().front().message().c_str());
+            break;
+        }
+        t.engine.setScene(std::move(scene));
+        t.engine.frame(1.f / 50.f);
+        state.PauseTiming();
+        t.engine.setScene(t.engine.createScene("empty"));
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadStaticBoxes)->Arg(16000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace nl

@@ -72,29 +72,36 @@ void DayReset::reflect(Reflector& r) {
 void DayReset::ResetAll() {
     toggleFurniture();
     playCloseOnAll();
-    for (Ref<Door>& door : doorScripts)
-        door->doorOpen = false;
-    for (Ref<Drawers>& drawer : drawerScripts)
-        drawer->DrawerOpen = false;
-    for (Ref<Drawers>& lucka : luckas)
-        lucka->DrawerOpen = false;
+    clearOpenFlags();
     startSequence("ResetAnim");
     enableAgents();
     clearHidingChecks();
 }
 
 // Door 4 goes through its key check (without the old key it shows the locked text); door 10 is
-// left as it is.
+// left as it is. The back door (12) has no "Close" of its own below, so a toggle would open a
+// shut one: it is toggled only when open.
 void DayReset::toggleFurniture() {
     DoorInteraction& doors = *DoorInteract;
     for (int number : {1, 2, 3})
         doors.toggle(number);
     doors.Door4();
-    for (int number : {5, 6, 7, 8, 9, 11, 12})
+    for (int number : {5, 6, 7, 8, 9, 11})
         doors.toggle(number);
+    if (doors.doors.at(11)->doorOpen)
+        doors.toggle(12);
     DrawersInteraction& drawers = *DrawerInt;
     for (int i = 0; i < DrawersInteraction::kDrawerCount; ++i)
         drawers.toggle(i);
+}
+
+void DayReset::clearOpenFlags() {
+    for (Ref<Door>& door : doorScripts)
+        door->doorOpen = false;
+    for (Ref<Drawers>& drawer : drawerScripts)
+        drawer->DrawerOpen = false;
+    for (Ref<Drawers>& lucka : luckas)
+        lucka->DrawerOpen = false;
 }
 
 void DayReset::playCloseOnAll() {
@@ -109,6 +116,9 @@ void DayReset::playCloseOnAll() {
 Sequence DayReset::ResetAnim() {
     co_await wait(kSecondHalfDelay);
     playCloseOnAll();
+    // An enemy put back at its spawn point beside a door opens it in these two seconds: the
+    // door shuts again here, and a flag left set would make its next press shut a shut door.
+    clearOpenFlags();
     MuldraAI->startSequence("ResetAI");
     GranDPAAI->startSequence("ResetAI");
     nosAI->startSequence("ResetAI");

@@ -65,6 +65,7 @@ class DayReset : public Behaviour {
 
   private:
     void toggleFurniture();
+    void clearOpenFlags();
     void playCloseOnAll();
     void enableAgents();
     void clearHidingChecks();

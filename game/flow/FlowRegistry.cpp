@@ -3,7 +3,9 @@
 #include "game/flow/DayReset.h"
 #include "game/flow/DaysManager.h"
 #include "game/flow/FadeDuration.h"
+#include "game/flow/FirstHints.h"
 #include "game/flow/GameOver.h"
+#include "game/flow/ObjectiveLine.h"
 #include "game/flow/Intro.h"
 #include "game/flow/Skip.h"
 #include "game/flow/StartCam.h"
@@ -24,6 +26,8 @@ void registerFlowBehaviours(ComponentRegistry& registry) {
     registry.add<FadeDuration>("FadeDuration");
     registry.add<CutsceneManager>("CutsceneManager");
     registry.add<TimeOut>("TimeOut");
+    registry.add<ObjectiveLine>("ObjectiveLine");
+    registry.add<FirstHints>("FirstHints");
 }
 
 } // namespace nl

@@ -79,7 +79,10 @@ void DoorInteraction::update() {
 
 void DoorInteraction::showButtons(const std::string& tag) {
     for (int i = 0; i < kDoorCount; ++i) {
-        doorButtons[i]->setActive(tag == kDoorTags[i]);
+        const bool offered = tag == kDoorTags[i];
+        doorButtons[i]->setActive(offered);
+        if (offered)
+            lookprobe::labelToggle(*doorButtons[i], doors[i]->doorOpen, "DOOR");
         if (i == 3)
             Lockedbut->setActive(tag == "Locked");
     }

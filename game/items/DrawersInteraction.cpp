@@ -64,8 +64,12 @@ void DrawersInteraction::update() {
     const auto tag = lookprobe::hitTag(*this, *SeeRay, kProbeLength, layerMask);
     if (!tag)
         return;
-    for (int i = 0; i < kDrawerCount; ++i)
-        buttons[i]->setActive(*tag == kNames[i].tag);
+    for (int i = 0; i < kDrawerCount; ++i) {
+        const bool offered = *tag == kNames[i].tag;
+        buttons[i]->setActive(offered);
+        if (offered)
+            lookprobe::labelToggle(*buttons[i], drawers[i]->DrawerOpen, i < 8 ? "DRAWER" : "LOCKER");
+    }
 }
 
 void DrawersInteraction::toggle(int index) { drawers.at(index)->PlayAnimationDoor(); }

@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiText.h"
 
 namespace nl::lookprobe {
 
@@ -16,6 +17,12 @@ std::optional<std::string> hitTag(const Behaviour& probe, const SceneObject& see
     if (!hit)
         return std::nullopt;
     return hit->object->tag();
+}
+
+void labelToggle(SceneObject& button, bool open, const char* what) {
+    const SceneObject* label = button.findChild("Label");
+    if (UiText* text = label ? label->get<UiText>() : nullptr)
+        text->text = std::string(open ? "CLOSE " : "OPEN ") + what;
 }
 
 } // namespace nl::lookprobe

@@ -21,5 +21,9 @@ inline constexpr LayerMask kInitialMask{256};
 std::optional<std::string> hitTag(const Behaviour& probe, const SceneObject& seeRay, float length,
                                   LayerMask mask);
 
+/// Says on an offer button what pressing it does now ("OPEN DOOR" or "CLOSE DOOR"): the text
+/// of its "Label" child, when it has one.
+void labelToggle(SceneObject& button, bool open, const char* what);
+
 } // namespace lookprobe
 } // namespace nl

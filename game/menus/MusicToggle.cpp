@@ -13,11 +13,10 @@ void MusicToggle::reflect(Reflector& r) {
     r.op("ToggleValueChanged", &MusicToggle::ToggleValueChanged);
 }
 
+// The player's choice is theirs: opening a screen only shows it.
 void MusicToggle::start() {
-    keys::Music.write(settings(), 1);
-    Music->play();
-    if (keys::Music.read(settings()) == 1)
-        setMusic(true);
+    const SettingsStore& s = settings();
+    setMusic(!keys::Music.written(s) || keys::Music.read(s) != 0);
 }
 
 void MusicToggle::ToggleValueChanged() { setMusic(m_Toggle->isOn()); }

@@ -1,5 +1,5 @@
 #pragma once
-// The music switch, stored under "Music". Showing it always turns the music on.
+// The music switch, stored under "Music"; music is on until the player switches it off.
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -13,7 +13,7 @@ class MusicToggle : public Behaviour {
     Ref<SoundSource> Music;
 
     void reflect(Reflector& r) override;
-    /// Stores "Music" 1, switches the toggle on and plays the music.
+    /// Shows the stored choice and plays or stops the music to match; on when none is stored.
     void start() override;
     /// On: store 1 and play; off: store 0 and stop (bound to the toggle in the scene).
     void ToggleValueChanged();

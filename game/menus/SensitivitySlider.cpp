@@ -12,12 +12,12 @@ void SensitivitySlider::reflect(Reflector& r) {
     r.op("ChangeSlider", &SensitivitySlider::ChangeSlider);
 }
 
+// The player's chosen speed is theirs: opening a screen only shows it.
 void SensitivitySlider::start() {
-    Slidervalue = 0.5f;
-    Sensitivity->setValue(0.15f);
+    const SettingsStore& s = settings();
+    Slidervalue = keys::sens.written(s) ? keys::sens.read(s) : kFirstLookSpeed;
+    Sensitivity->setValue(Slidervalue);
     keys::sens.write(settings(), Slidervalue);
-    if (keys::Newbie.read(settings()) == 1)
-        Sensitivity->setValue(keys::sens.read(settings()));
 }
 
 void SensitivitySlider::ChangeSlider(float value) {

@@ -13,8 +13,10 @@ class SensitivitySlider : public Behaviour {
     float Slidervalue = 0;
 
     void reflect(Reflector& r) override;
-    /// Moves the slider to 0.15, stores the last seen value and, once the slider has been
-    /// used ("Newbie" 1), shows the stored value.
+    /// The look speed of a player who has never chosen one.
+    static constexpr float kFirstLookSpeed = 0.15f;
+
+    /// Shows the stored "sens" and keeps it; with none stored, shows and stores 0.15.
     void start() override;
     /// Records and stores a new slider value; marks the slider as used.
     void ChangeSlider(float value);

@@ -11,6 +11,7 @@ struct IntKey {
     int neverWritten = 0;
     int read(const SettingsStore& s) const { return s.hasKey(name) ? s.getInt(name) : neverWritten; }
     void write(SettingsStore& s, int value) const { s.setInt(name, value); }
+    bool written(const SettingsStore& s) const { return s.hasKey(name); }
 };
 
 /// A float key; reads as `neverWritten` until first written.
@@ -19,6 +20,7 @@ struct FloatKey {
     float neverWritten = 0.0f;
     float read(const SettingsStore& s) const { return s.getFloat(name, neverWritten); }
     void write(SettingsStore& s, float value) const { s.setFloat(name, value); }
+    bool written(const SettingsStore& s) const { return s.hasKey(name); }
 };
 
 namespace keys {
@@ -44,6 +46,10 @@ inline constexpr IntKey Quality{"Quality"};
 inline constexpr FloatKey sens{"sens"};
 /// 1 once the sensitivity slider has reported a change.
 inline constexpr IntKey Newbie{"Newbie"};
+/// 1 sound captions on (the default), 0 off.
+inline constexpr IntKey Captions{"Captions", 1};
+/// Display brightness, 1 as lit (the brightness slider's value).
+inline constexpr FloatKey Brightness{"Brightness", 1.0f};
 } // namespace keys
 
 /// The stored difficulty numbers. Practice is stored as 4 although the setup screen lists it

@@ -1,6 +1,7 @@
 #include "platform/audio/SoundBank.h"
 
 #include "platform/audio/Synth.h"
+#include "platform/core/Parallel.h"
 
 #include <algorithm>
 
@@ -56,7 +57,8 @@ void SoundBank::prepare(const std::vector<SynthParams>& all) {
     }
     // Rendering reads only its parameters: each sound on whichever thread takes it next.
     auto next = std::make_shared<std::atomic<size_t>>(0);
-    static const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    // Without threads, get() renders each sound when it is first played.
+    const size_t threads = kHasThreads ? static_cast<size_t>(workThreads()) : 0;
     for (size_t t = 0; t < std::min(threads, work->size()); ++t)
         workers_.emplace_back([this, work, next] {
             for (size_t i = (*next)++; i < work->size() && !stopping_; i = (*next)++)

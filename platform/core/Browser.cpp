@@ -1,7 +1,11 @@
 #include "platform/core/Browser.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -41,17 +45,14 @@ std::string printable(std::string url) {
     return url;
 }
 
-} // namespace
-
-bool isOpenableUrl(const std::string& url, const std::vector<std::string>& allowed) {
-    return refusal(url, allowed) == nullptr;
+#ifdef __EMSCRIPTEN__
+// In the page the browser itself opens the address, in a new tab (the page's nlOpenLink).
+bool startBrowser(const std::string& url, Log&) {
+    EM_ASM({ Module.nlOpenLink(UTF8ToString($0)); }, url.c_str());
+    return true;
 }
-
-bool openUrl(const std::string& url, const std::vector<std::string>& allowed, Log& log) {
-    if (const char* why = refusal(url, allowed)) {
-        log.warning("not opening web address \"" + printable(url) + "\": " + why);
-        return false;
-    }
+#else
+bool startBrowser(const std::string& url, Log& log) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -69,6 +70,21 @@ bool openUrl(const std::string& url, const std::vector<std::string>& allowed, Lo
         }
     }).detach();
     return true;
+}
+#endif
+
+} // namespace
+
+bool isOpenableUrl(const std::string& url, const std::vector<std::string>& allowed) {
+    return refusal(url, allowed) == nullptr;
+}
+
+bool openUrl(const std::string& url, const std::vector<std::string>& allowed, Log& log) {
+    if (const char* why = refusal(url, allowed)) {
+        log.warning("not opening web address \"" + printable(url) + "\": " + why);
+        return false;
+    }
+    return startBrowser(url, log);
 }
 
 } // namespace nl

@@ -12,8 +12,8 @@ namespace nl {
 bool isOpenableUrl(const std::string& url, const std::vector<std::string>& allowed);
 
 /// Starts "xdg-open <url>" (found on PATH, no shell) without waiting for it; the child is reaped
-/// in the background. Returns false, with a warning in `log`, when the address is refused or
-/// xdg-open cannot be started.
+/// in the background. In the page, the browser opens the address in a new tab. Returns false,
+/// with a warning in `log`, when the address is refused or xdg-open cannot be started.
 bool openUrl(const std::string& url, const std::vector<std::string>& allowed, Log& log);
 
 } // namespace nl

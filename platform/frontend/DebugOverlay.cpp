@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/frontend/DebugLines.h"
+#include "platform/frontend/GlProgram.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/render/MeshRenderer.h"
@@ -124,7 +125,7 @@ DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext, Log& log) : log_
     ImGui::GetIO().IniFilename = nullptr; // no imgui.ini next to the game
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(GlProgram::header(GlProgram::kNative, false).c_str());
 }
 
 DebugOverlay::~DebugOverlay() {

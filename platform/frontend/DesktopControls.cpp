@@ -15,17 +15,21 @@ namespace {
 constexpr int64_t kStickFinger = -1000;
 constexpr int64_t kTapFinger = -1001;
 
-bool named(const SceneObject& object, const std::vector<std::string>& names) {
-    return std::find(names.begin(), names.end(), object.name()) != names.end();
+bool hasRole(const std::vector<std::string>& roles, const std::string& role) {
+    return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
 
-UiButton* usableButtonIn(SceneObject& object) {
+// The first usable button at or under `object` whose nearest declared role is one of `roles`.
+UiButton* usableButtonIn(SceneObject& object, const std::vector<std::string>& roles,
+                         const std::string& inherited) {
     if (!object.activeInHierarchy())
         return nullptr;
-    if (UiButton* b = object.get<UiButton>(); b && b->usable() && object.get<UiRect>())
+    const UiRect* rect = object.get<UiRect>();
+    const std::string& role = rect && !rect->role.empty() ? rect->role : inherited;
+    if (UiButton* b = object.get<UiButton>(); b && b->usable() && rect && hasRole(roles, role))
         return b;
     for (SceneObject* child : object.children())
-        if (UiButton* b = usableButtonIn(*child))
+        if (UiButton* b = usableButtonIn(*child, roles, role))
             return b;
     return nullptr;
 }
@@ -48,25 +52,13 @@ Vec2 centreOf(const UiRect& rect) {
 
 } // namespace
 
-const std::vector<std::string>& DesktopControls::stickNames() {
-    static const std::vector<std::string> names{"Joystick", "MovementStick"};
-    return names;
-}
-
-const std::vector<std::string>& DesktopControls::lookAreaNames() {
-    static const std::vector<std::string> names{"TouchScreen", "LookArea"};
-    return names;
-}
-
-const std::vector<std::string>& DesktopControls::buttonNames(Action action) {
-    // Each entry is a button's own name or a group whose live buttons it offers.
-    static const std::vector<std::string> use{"HandButtons", "DoorsButtons", "PuzzleButtons",
-                                              "UseButtons"};
-    static const std::vector<std::string> drop{"DropButtons"};
-    static const std::vector<std::string> hide{"HideButtons", "HideButton", "StopHideButton"};
-    static const std::vector<std::string> posture{"CrouchButton", "StandButton"};
-    static const std::vector<std::string> shoot{"ShootButton", "FireButton"};
-    static const std::vector<std::string> pause{"SettingsButton", "PauseButton", "ResumeButton"};
+const std::vector<std::string>& DesktopControls::roles(Action action) {
+    static const std::vector<std::string> use{"use"};
+    static const std::vector<std::string> drop{"drop"};
+    static const std::vector<std::string> hide{"hide", "leave"};
+    static const std::vector<std::string> posture{"crouch", "stand"};
+    static const std::vector<std::string> shoot{"shoot"};
+    static const std::vector<std::string> pause{"pause", "resume"};
     switch (action) {
     case Action::Use:
         return use;
@@ -84,11 +76,11 @@ const std::vector<std::string>& DesktopControls::buttonNames(Action action) {
     return pause;
 }
 
-SceneObject* DesktopControls::findControl(Scene& scene, const std::vector<std::string>& names) {
+SceneObject* DesktopControls::findControl(Scene& scene, const std::string& role) {
     for (SceneObject* root : scene.roots()) {
         auto match = [&](SceneObject& o) {
             const UiRect* rect = o.get<UiRect>();
-            return named(o, names) && rect && rect->canvas();
+            return rect && rect->role == role && rect->canvas();
         };
         if (SceneObject* found = findActive(*root, match))
             return found;
@@ -98,7 +90,7 @@ SceneObject* DesktopControls::findControl(Scene& scene, const std::vector<std::s
 
 bool DesktopControls::menuMode(Scene& scene) {
     const UiSystem* ui = scene.system<UiSystem>();
-    SceneObject* stick = findControl(scene, stickNames());
+    SceneObject* stick = findControl(scene, "stick");
     if (!ui || !stick)
         return true;
     const SceneObject* hit = ui->raycast(centreOf(*stick->get<UiRect>()));
@@ -106,15 +98,9 @@ bool DesktopControls::menuMode(Scene& scene) {
 }
 
 UiButton* DesktopControls::findButton(Scene& scene, Action action) {
-    const std::vector<std::string>& names = buttonNames(action);
-    UiButton* button = nullptr;
-    for (SceneObject* root : scene.roots()) {
-        auto match = [&](SceneObject& o) {
-            return named(o, names) && (button = usableButtonIn(o));
-        };
-        if (findActive(*root, match))
+    for (SceneObject* root : scene.roots())
+        if (UiButton* button = usableButtonIn(*root, roles(action), ""))
             return button;
-    }
     return nullptr;
 }
 
@@ -137,7 +123,7 @@ void DesktopControls::mouseDown(Scene& scene, Input& input, Vec2 position) {
         return;
     const UiSystem* ui = scene.system<UiSystem>();
     SceneObject* hit = ui ? ui->raycast(position) : nullptr;
-    SceneObject* area = findControl(scene, lookAreaNames());
+    SceneObject* area = findControl(scene, "look");
     input.pointerDown(Input::kMouseLeft, position);
     if (hit && area && area->contains(*hit)) {
         mouseLook_ = lookHeld_ = true;
@@ -190,7 +176,7 @@ void DesktopControls::updateStick(Scene& scene, Input& input) {
         return;
     }
     if (stickPointer_ < 0) {
-        SceneObject* stick = findControl(scene, stickNames());
+        SceneObject* stick = findControl(scene, "stick");
         if (!stick)
             return;
         const UiBox box = stick->get<UiRect>()->screenBox();
@@ -205,7 +191,7 @@ void DesktopControls::updateStick(Scene& scene, Input& input) {
 
 void DesktopControls::updateLook(Scene& scene, Input& input) {
     const bool moving = lookDelta_ != Vec2(0);
-    SceneObject* area = lookHeld_ || moving ? findControl(scene, lookAreaNames()) : nullptr;
+    SceneObject* area = lookHeld_ || moving ? findControl(scene, "look") : nullptr;
     if (lookHeld_ && !area) {
         stopLook(input); // the look area went away (pause, a cutscene)
         return;

@@ -23,11 +23,8 @@ enum class Action { Use, Drop, Hide, Posture, Shoot, Pause };
 
 class DesktopControls {
   public:
-    /// Names of the stick and look-area objects the synthetic pointers land on.
-    static const std::vector<std::string>& stickNames();
-    static const std::vector<std::string>& lookAreaNames();
-    /// Names of the buttons (or of groups holding them) each action presses.
-    static const std::vector<std::string>& buttonNames(Action action);
+    /// The control roles (UiRect::role) each action presses, first found first.
+    static const std::vector<std::string>& roles(Action action);
 
     /// `slots` turns finger ids into pointer ids; the real touches share it.
     explicit DesktopControls(FingerSlots& slots) : slots_(slots) {}
@@ -57,8 +54,8 @@ class DesktopControls {
     static bool menuMode(Scene& scene);
     /// The first live button for `action` in `scene`, or null.
     static UiButton* findButton(Scene& scene, Action action);
-    /// The first active object called one of `names` with a rectangle, or null.
-    static SceneObject* findControl(Scene& scene, const std::vector<std::string>& names);
+    /// The first active object on a canvas whose own rectangle declares `role`, or null.
+    static SceneObject* findControl(Scene& scene, const std::string& role);
 
   private:
     void updateStick(Scene& scene, Input& input);

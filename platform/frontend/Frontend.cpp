@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/frontend/BrowserLoop.h"
 #include "platform/frontend/DebugLines.h"
 #include "platform/frontend/DebugOverlay.h"
 #include "platform/frontend/EventPump.h"
@@ -154,7 +155,9 @@ bool Frontend::frame(float seconds, Image* capture) {
         if (!m.runGameFrame(*s, input, dt))
             return false;
     } else {
+#ifndef __EMSCRIPTEN__ // the browser slows a page in the background itself; a wait would block it
         SDL_WaitEventTimeout(nullptr, 100); // in the background, as a phone app would be
+#endif
     }
     m.window.setMouseCaptured(m.pump->wantsCapture() && m.pump->focused());
     m.overlay->addFrameTime(real);
@@ -215,6 +218,9 @@ void Frontend::Impl::draw(Scene& s, int width, int height) {
 void Frontend::setSession(ReplaySession* session) { impl_->session = session; }
 
 int Frontend::run(int frames, const std::string& screenshotFile) {
+#ifdef __EMSCRIPTEN__
+    runInBrowser([this] { return frame(); }); // the page runs until it is closed
+#endif
     const bool fixed = frames >= 0;
     Image last;
     for (int i = 0; !fixed || i < frames; ++i) {
@@ -244,5 +250,9 @@ bool Frontend::focused() const {
 int Frontend::drawnShapes() const {
     return impl_->scene ? impl_->scene->drawnShapes() : 0;
 }
+
+const RenderStats& Frontend::renderStats() const { return impl_->scene->stats(); }
+
+void Frontend::setCounting(bool on) { impl_->scene->setCounting(on); }
 
 } // namespace nl

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop front end of the game: a window with an OpenGL 3.3 core context drawing the
-// current scene and its user interface, touch and desktop input fed into the engine's Input,
-// the F1 debug overlay, and the game loop. It needs a display; without one open() fails with
+// The front end of the game: a window with an OpenGL 3.3 core context (WebGL2 in the page)
+// drawing the current scene and its user interface, touch and desktop input fed into the
+// engine's Input, the F1 debug overlay, and the game loop. It needs a display; without one open() fails with
 // a message. The engine's services must be installed (installServices) before open().
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@ class Engine;
 class GraphicsQuality;
 class ReplaySession;
 struct Image;
+struct RenderStats;
 
 /// How the window opens.
 struct FrontendOptions {
@@ -44,7 +45,9 @@ class Frontend {
     bool frame(float seconds = -1, Image* capture = nullptr);
     /// Runs frames until the game quits, or `frames` of them (< 0: no limit) at a fixed 1/60 s
     /// step; then writes the last frame to `screenshotFile` when it is not empty. Returns the
-    /// process exit status (0, or 1 when the screenshot could not be written).
+    /// process exit status (0, or 1 when the screenshot could not be written). In the page the
+    /// browser runs the frames, without end, and this never returns: the front end, the engine
+    /// and what they use must then live on the heap.
     int run(int frames, const std::string& screenshotFile);
     /// Records, replays and traces the frames through `session` (null: none); it must outlive
     /// the front end. While it replays, the devices' input never reaches the game; F2 toggles
@@ -56,6 +59,11 @@ class Frontend {
     bool focused() const;
     /// Shapes drawn in the last frame (after culling).
     int drawnShapes() const;
+    /// The scene's draw calls and, while counting, its lit samples in the last frame (see
+    /// SceneRenderer); valid after open().
+    const RenderStats& renderStats() const;
+    /// Counts the lit samples from the next frame on (slow: for measuring only).
+    void setCounting(bool on);
 
   private:
     struct Impl;

@@ -12,6 +12,12 @@ class GlProgram {
   public:
     /// Which version header is put in front of each body.
     enum class Dialect { Gl33Core, Gles30 };
+    /// The dialect of the context the window opens: GLES 3.0 in the page (WebGL2).
+#ifdef __EMSCRIPTEN__
+    static constexpr Dialect kNative = Dialect::Gles30;
+#else
+    static constexpr Dialect kNative = Dialect::Gl33Core;
+#endif
 
     GlProgram() = default;
     GlProgram(const GlProgram&) = delete;
@@ -20,7 +26,7 @@ class GlProgram {
 
     /// Compiles and links; false (with the driver's message on `log`, naming `name`) on failure.
     bool build(const char* name, const char* vertexBody, const char* fragmentBody, Log& log,
-               Dialect dialect = Dialect::Gl33Core);
+               Dialect dialect = kNative);
     /// The GL program id, 0 until built.
     unsigned id() const { return id_; }
     /// The uniform location of `name` (-1 when the program has none).

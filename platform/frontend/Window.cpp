@@ -5,11 +5,26 @@
 namespace nl {
 namespace {
 
-void requestContext() {
+#ifdef __EMSCRIPTEN__
+// The page draws through WebGL2, an OpenGL ES 3.0 context.
+constexpr const char* kContextName = "OpenGL ES 3.0 (WebGL2)";
+void requestVersion() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+}
+#else
+constexpr const char* kContextName = "OpenGL 3.3 core";
+void requestVersion() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+}
+#endif
+
+void requestContext() {
+    requestVersion();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
@@ -45,7 +60,7 @@ bool Window::open(const std::string& title, int width, int height, bool fullscre
     if (window_)
         context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("no ") + kContextName + " context: " + SDL_GetError();
         if (window_)
             SDL_DestroyWindow(window_);
         window_ = nullptr;
@@ -69,6 +84,11 @@ void Window::windowSize(int& width, int& height) const {
 }
 
 void Window::setVSync(int count) {
+#ifdef __EMSCRIPTEN__
+    // The page draws on the browser's frame callback, once per display refresh: without it the
+    // loop would run on timers, drawing frames the display never shows.
+    count = 1;
+#endif
     const int wanted = count > 0 ? 1 : 0;
     if (wanted != vsync_) {
         SDL_GL_SetSwapInterval(wanted);

@@ -20,6 +20,13 @@ constexpr float kWakeReach = 0.05f;
 
 uint32_t keyOf(const SceneObject& o) { return o.id().index; }
 
+// A fixed bijective scramble of a serial (the finaliser of splitmix64).
+uint64_t scrambled(uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
 } // namespace
 
 // The world bounds of the moving entries, sorted by their low x, so that a trigger looks only
@@ -98,24 +105,38 @@ SceneObject* BulletScene::ownerOf(SceneObject& object) const {
 }
 
 void BulletScene::addPart(Component& part) {
-    for (const PartRec& p : parts_)
-        if (p.component == &part)
-            return;
-    parts_.push_back({&part, nextSerial_++, ownerOf(part.object())});
-    live_.insert(parts_.back().serial);
-    markDirty(*parts_.back().owner);
+    if (partSerials_.contains(&part))
+        return;
+    const uint64_t serial = nextSerial_++;
+    SceneObject* owner = ownerOf(part.object());
+    parts_[serial] = {&part, serial, owner};
+    partSerials_[&part] = serial;
+    partsByOwner_[owner].insert(serial);
+    live_.insert(serial);
+    markDirty(*owner);
 }
 
 void BulletScene::removePart(Component& part) {
-    auto it = std::find_if(parts_.begin(), parts_.end(),
-                           [&](const PartRec& p) { return p.component == &part; });
-    if (it == parts_.end())
+    auto found = partSerials_.find(&part);
+    if (found == partSerials_.end())
         return;
-    SceneObject* owner = it->owner;
-    live_.erase(it->serial);
-    touches_.forget(it->serial);
-    parts_.erase(it);
+    const uint64_t serial = found->second;
+    SceneObject* owner = parts_.at(serial).owner;
+    partSerials_.erase(found);
+    forgetOwner(owner, serial);
+    live_.erase(serial);
+    touches_.forget(serial);
+    parts_.erase(serial);
     rebuild(*owner);
+}
+
+void BulletScene::forgetOwner(SceneObject* owner, uint64_t serial) {
+    auto it = partsByOwner_.find(owner);
+    if (it == partsByOwner_.end())
+        return;
+    it->second.erase(serial);
+    if (it->second.empty())
+        partsByOwner_.erase(it);
 }
 
 void BulletScene::addBody(PhysicsBody& body) {
@@ -166,20 +187,31 @@ void BulletScene::flush() {
     };
     std::sort(dirty.begin(), dirty.end(), order);
     dirty.erase(std::unique(dirty.begin(), dirty.end(), same), dirty.end());
+    std::vector<Entry*> built;
     for (ObjectId id : dirty)
         if (SceneObject* o = scene_.objectTable().get(id))
-            rebuild(*o);
+            buildGroup(*o, built);
+    // The broadphase tree grows one leaf at a time and stays shallow only when neighbours do
+    // not arrive one after another, as they do from a scene file laid out room by room: a
+    // fixed scrambled order keeps loading a large scene near n log n, and replays exact.
+    std::sort(built.begin(), built.end(), [](const Entry* a, const Entry* b) {
+        return scrambled(a->serial) < scrambled(b->serial);
+    });
+    for (Entry* e : built)
+        addToWorld(*e);
 }
 
 // A body going live or away changes which group the volumes at and below it belong to;
 // returns the groups whose volumes changed.
 std::vector<SceneObject*> BulletScene::reassignOwners() {
     std::vector<SceneObject*> dirty;
-    for (PartRec& p : parts_) {
+    for (auto& [serial, p] : parts_) {
         SceneObject* owner = ownerOf(p.component->object());
         if (owner != p.owner) {
             dirty.push_back(p.owner);
             dirty.push_back(owner);
+            forgetOwner(p.owner, serial);
+            partsByOwner_[owner].insert(serial);
             p.owner = owner;
         }
     }
@@ -189,12 +221,21 @@ std::vector<SceneObject*> BulletScene::reassignOwners() {
 // ---- building Bullet objects --------------------------------------------------------------
 
 void BulletScene::rebuild(SceneObject& owner) {
+    std::vector<Entry*> built;
+    buildGroup(owner, built);
+    for (Entry* e : built)
+        addToWorld(*e);
+}
+
+// Builds the owner's group anew and lists its entries in `built`, not yet in the world.
+void BulletScene::buildGroup(SceneObject& owner, std::vector<Entry*>& built) {
     const uint32_t key = keyOf(owner);
     destroyGroup(key);
+    // Each owner's parts are indexed, so building many groups at once stays one pass.
     std::vector<const PartRec*> mine;
-    for (const PartRec& p : parts_)
-        if (p.owner == &owner)
-            mine.push_back(&p);
+    if (auto it = partsByOwner_.find(&owner); it != partsByOwner_.end())
+        for (uint64_t serial : it->second)
+            mine.push_back(&parts_.at(serial));
     auto body = bodies_.find(&owner);
     const bool hasBody = body != bodies_.end();
     if (!hasBody && mine.empty())
@@ -211,7 +252,7 @@ void BulletScene::rebuild(SceneObject& owner) {
     if (hasBody)
         group.entries.insert(group.entries.begin(), makeBodyEntry(owner, body->second, solids));
     for (auto& e : group.entries)
-        addToWorld(*e);
+        built.push_back(e.get());
 }
 
 void BulletScene::destroyGroup(uint32_t key) {
@@ -663,10 +704,9 @@ SweepCollector BulletScene::sweep(const btConvexShape& shape, Vec3 from, Vec3 to
 }
 
 uint32_t BulletScene::groupOf(const Component& part) const {
-    for (const PartRec& p : parts_)
-        if (p.component == &part)
-            return keyOf(*p.owner);
-    return std::numeric_limits<uint32_t>::max();
+    auto it = partSerials_.find(&part);
+    return it == partSerials_.end() ? std::numeric_limits<uint32_t>::max()
+                                    : keyOf(*parts_.at(it->second).owner);
 }
 
 void BulletScene::placeGroupOf(const Component& part) {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -86,7 +87,9 @@ private:
     SceneObject* ownerOf(SceneObject& object) const;
     void markDirty(SceneObject& owner);
     std::vector<SceneObject*> reassignOwners();
+    void forgetOwner(SceneObject* owner, uint64_t serial);
     void rebuild(SceneObject& owner);
+    void buildGroup(SceneObject& owner, std::vector<Entry*>& built);
     void destroyGroup(uint32_t key);
     btCollisionShape* makeBodyShape(Entry& e, const btTransform& ownerWorld,
                                     const std::vector<const PartRec*>& solids) const;
@@ -118,7 +121,9 @@ private:
     std::unique_ptr<BulletWorld> world_;
     std::unique_ptr<BulletJoints> joints_; // before the bodies go: constraints name them
 
-    std::vector<PartRec> parts_; // in the order they went live
+    std::map<uint64_t, PartRec> parts_; // by serial: in the order they went live
+    std::unordered_map<const Component*, uint64_t> partSerials_;
+    std::unordered_map<const SceneObject*, std::set<uint64_t>> partsByOwner_; // looked up only
     std::unordered_map<const SceneObject*, BodyRec> bodies_; // looked up only, never iterated
     std::map<uint32_t, Group> groups_; // by owner slot: a fixed order for replays
     std::unordered_set<uint64_t> live_;

@@ -22,6 +22,9 @@ class MeshRenderer : public Component {
     Color color;
     /// Self-lit strength added to the lit colour, >= 0 (0: not emissive).
     float emission = 0;
+    /// Glow added over the lit colour, 0 (none) to 1 (full): a warm tint and rim that make the
+    /// shape stand out in the dark, set by code while the shape is picked out.
+    float highlight = 0;
     /// Whether the shape casts shadows at quality levels that draw them.
     bool castShadows = true;
 

@@ -1,5 +1,7 @@
 #include "platform/replay/RecordingFormat.h"
 
+#include "platform/core/DurableStorage.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -115,16 +117,15 @@ std::string bodyText(const Recording& r) {
 
 bool RecordingWriter::open(const std::string& path, const Recording& r, std::string& error) {
     finish();
-    std::error_code ec;
-    const auto folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, ec);
     file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file_) {
         error = "cannot write the recording " + path;
         return false;
     }
     path_ = path;
+    // A pipe, a terminal or the page's console: each line as it is written, for who reads along.
+    std::error_code ec;
+    eachLine_ = !std::filesystem::is_regular_file(path, ec);
     frames_ = 0;
     checksum_ = kFnvOffset;
     failed_ = false;
@@ -141,11 +142,15 @@ void RecordingWriter::write(const std::string& line) {
     failed_ = failed_ || !file_;
 }
 
-void RecordingWriter::scene(const SceneStamp& stamp) { write(sceneLine(stamp)); }
+void RecordingWriter::scene(const SceneStamp& stamp) {
+    write(sceneLine(stamp));
+    if (eachLine_)
+        file_.flush();
+}
 
 void RecordingWriter::frame(const RecordedFrame& f) {
     write(frameLine(frames_++, f));
-    if (frames_ % 60 == 0)
+    if (frames_ % 60 == 0 || eachLine_)
         file_.flush(); // about once a second of play: most of a run survives a crash
 }
 
@@ -155,6 +160,8 @@ bool RecordingWriter::finish() {
     file_ << endLine(frames_, checksum_);
     file_.close();
     failed_ = failed_ || file_.fail();
+    if (!failed_)
+        keepWrittenFiles();
     return !failed_;
 }
 

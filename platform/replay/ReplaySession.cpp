@@ -152,6 +152,8 @@ bool ReplaySession::begin() {
         trace_.open(options_.traceFile, std::ios::binary | std::ios::trunc);
         if (!trace_)
             return fail("cannot write the trace " + options_.traceFile);
+        std::error_code ec; // a pipe, a terminal or the page's console gets each line at once
+        traceEachLine_ = !std::filesystem::is_regular_file(options_.traceFile, ec);
     }
     return true;
 }
@@ -231,6 +233,8 @@ void ReplaySession::writeTrace() {
         line += (i ? "," : "") + nlohmann::json(watches_[i].text()).dump() + ":" +
                 watches_[i].value(*scene);
     trace_ << line << "}}\n";
+    if (traceEachLine_)
+        trace_.flush();
 }
 
 bool ReplaySession::finish() {
@@ -252,6 +256,7 @@ std::string ReplaySession::toggleSaving(const std::string& folder) {
     savingFrom_.reset();
     std::string path = folder + "/" + dateTime() + ".nlrec";
     std::error_code ec; // a folder it cannot look into fails below, where the writer says so
+    std::filesystem::create_directories(folder, ec); // the game's own folder, not one named by a user
     for (int n = 2; fs::exists(path, ec); ++n)
         path = folder + "/" + dateTime() + "-" + std::to_string(n) + ".nlrec";
     RecordingWriter writer;

@@ -84,7 +84,8 @@ class ReplaySession {
     bool finish();
 
     /// F2: the first call starts marking the run as saved; the next writes the whole run (a
-    /// replay needs it from the start) to `folder`/<date and time>.nlrec. Returns the log line.
+    /// replay needs it from the start) to `folder`/<date and time>.nlrec, making `folder` (the
+    /// game's own recordingsFolder()) when missing. Returns the log line.
     std::string toggleSaving(const std::string& folder);
     /// True while the game must see only the replayed input (no live devices).
     bool replaying() const { return replaying_; }
@@ -121,6 +122,7 @@ class ReplaySession {
     InputFeed feed_;
     RecordingWriter writer_;
     std::ofstream trace_;
+    bool traceEachLine_ = false;
     std::string scratchFolder_;
     std::string startScene_;
     std::optional<uint64_t> savingFrom_;

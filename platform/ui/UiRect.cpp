@@ -13,6 +13,14 @@ void UiRect::reflect(Reflector& r) {
     r.field("pivot", pivot);
     r.field("anchoredPosition", anchoredPosition);
     r.field("sizeDelta", sizeDelta);
+    r.field("role", role);
+}
+
+const std::vector<std::string>& UiRect::roles() {
+    static const std::vector<std::string> names{"stick", "look",   "use",   "drop",
+                                                "hide",  "leave",  "crouch", "stand",
+                                                "shoot", "pause",  "resume"};
+    return names;
 }
 
 Canvas* UiRect::canvas() const {

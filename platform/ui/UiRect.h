@@ -5,6 +5,9 @@
 #include "platform/core/Component.h"
 #include "platform/ui/UiVec2.h"
 
+#include <string>
+#include <vector>
+
 namespace nl {
 
 class Canvas;
@@ -21,8 +24,15 @@ class UiRect : public Component {
     UiVec2 anchoredPosition{0, 0};
     /// Size minus the anchors' box size: the plain size when both anchors coincide.
     UiVec2 sizeDelta{100, 100};
+    /// What the rectangle stands for to a keyboard or gamepad, one of roles() or empty. A key
+    /// taps the live buttons of its role; a button without a role of its own takes the
+    /// nearest role above it, so a group of offer buttons declares it once.
+    std::string role;
 
-    /// Scene fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta.
+    /// The roles a scene may declare.
+    static const std::vector<std::string>& roles();
+
+    /// Scene fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, role.
     void reflect(Reflector& r) override;
 
     /// The nearest Canvas on this object or above it, or null.

@@ -1,5 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerHandler.h"
@@ -87,7 +88,20 @@ void UiSystem::deliver(Scene& scene, SceneObject* target, const char* what, F fn
 }
 
 namespace {
+void checkRole(const UiRect& rect) {
+    const auto& roles = UiRect::roles();
+    if (rect.role.empty() || std::find(roles.begin(), roles.end(), rect.role) != roles.end())
+        return;
+    std::string known;
+    for (const std::string& r : roles)
+        known += (known.empty() ? "\"" : ", \"") + r + "\"";
+    rect.engine().log().error("UiRect on '" + rect.object().path() + "': role \"" + rect.role +
+                              "\" is not one of " + known);
+}
+
 void checkTree(const SceneObject& object) {
+    if (const UiRect* rect = object.get<UiRect>())
+        checkRole(*rect);
     for (const auto& c : object.components())
         if (auto* control = dynamic_cast<const UiSelectable*>(c.get()))
             control->checkBindings();

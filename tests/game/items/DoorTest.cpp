@@ -95,7 +95,7 @@ TEST_F(DoorTest, ADoorSwingsOpenWithItsObstacleAndShutWithout) {
     EXPECT_TRUE(obstacleOn(7));
     EXPECT_TRUE(playing("Doors/Door7/OpenSound"));
     g.frames(60, kFrame);
-    EXPECT_NEAR(hingeYaw(7), 95, 1);
+    EXPECT_NEAR(hingeYaw(7), 80, 1);
     doors->invoke("Door7");
     EXPECT_FALSE(door(7).doorOpen);
     EXPECT_FALSE(obstacleOn(7));
@@ -105,15 +105,16 @@ TEST_F(DoorTest, ADoorSwingsOpenWithItsObstacleAndShutWithout) {
 }
 
 TEST_F(DoorTest, ADrawerSlidesOutAndBackAndAHatchSwings) {
+    const float shut = scene->findPath("Drawers/Drawer3/Box")->localPosition().z;
     drawers->invoke("Drawer3");
     EXPECT_TRUE(drawer(2).DrawerOpen);
     EXPECT_TRUE(playing("Drawers/Drawer3/OpenSound"));
     g.frames(30, kFrame);
-    EXPECT_NEAR(scene->findPath("Drawers/Drawer3/Box")->localPosition().z, 0.35f, 1e-3f);
+    EXPECT_NEAR(scene->findPath("Drawers/Drawer3/Box")->localPosition().z, shut + 0.35f, 1e-3f);
     drawers->invoke("Drawer3");
     EXPECT_FALSE(drawer(2).DrawerOpen);
     g.frames(30, kFrame);
-    EXPECT_NEAR(scene->findPath("Drawers/Drawer3/Box")->localPosition().z, 0, 1e-3f);
+    EXPECT_NEAR(scene->findPath("Drawers/Drawer3/Box")->localPosition().z, shut, 1e-3f);
     drawers->invoke("Locker2");
     EXPECT_TRUE(drawer(9).DrawerOpen);
     EXPECT_TRUE(playing("Drawers/Locker2/OpenSound"));

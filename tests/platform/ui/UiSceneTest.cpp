@@ -83,7 +83,8 @@ const char* kBroken = R"({"objects": [
           {"target": "Menu:MenuScript", "operation": "PLAY", "argument": "text"},
           {"target": "Menu:MenuScript", "operation": "PLAY"}]}}]},
     {"name": "Label", "components": [
-       {"type": "UiRect"}, {"type": "UiText", "fields": {"alignment": "middle"}}]}
+       {"type": "UiRect", "fields": {"role": "hdie"}},
+       {"type": "UiText", "fields": {"alignment": "middle"}}]}
   ]}
 ]})";
 
@@ -156,6 +157,7 @@ TEST_F(UiSceneTest, BrokenBindingsAreReportedWhenLoadedAndWhenRunAndTheOthersSti
     load(kBroken);
     ASSERT_TRUE(s);
     EXPECT_EQ(t.logged("UiText on 'Canvas/Label': alignment \"middle\" is not"), 1);
+    EXPECT_EQ(t.logged("UiRect on 'Canvas/Label': role \"hdie\" is not one of \"stick\""), 1);
     EXPECT_EQ(t.logged("onClick[0]: MenuScript has no operation \"PLAYY\""), 1) << "on loading";
     click(centreOf(at<UiRect>("Canvas/Broken")));
     EXPECT_EQ(menu().plays, 1);
