@@ -3,6 +3,7 @@
 #include "game/flow/DayReset.h"
 #include "game/flow/DaysManager.h"
 #include "game/flow/FadeDuration.h"
+#include "game/flow/FirstHints.h"
 #include "game/flow/GameOver.h"
 #include "game/flow/ObjectiveLine.h"
 #include "game/flow/Intro.h"
@@ -26,6 +27,7 @@ void registerFlowBehaviours(ComponentRegistry& registry) {
     registry.add<CutsceneManager>("CutsceneManager");
     registry.add<TimeOut>("TimeOut");
     registry.add<ObjectiveLine>("ObjectiveLine");
+    registry.add<FirstHints>("FirstHints");
 }
 
 } // namespace nl

@@ -1,4 +1,6 @@
 #include "game/GameRegistry.h"
+#include "game/menus/BrightnessSlider.h"
+#include "game/menus/CaptionsToggle.h"
 #include "game/menus/ClickSound.h"
 #include "game/menus/Easy.h"
 #include "game/menus/FirstTimePLaying.h"
@@ -11,6 +13,7 @@
 #include "game/menus/MuldraOrGrandpa.h"
 #include "game/menus/MusicToggle.h"
 #include "game/menus/NosSelector.h"
+#include "game/menus/PauseToMenu.h"
 #include "game/menus/Quality.h"
 #include "game/menus/QualityToggle.h"
 #include "game/menus/SensitivitySlider.h"
@@ -42,6 +45,9 @@ void registerMenuBehaviours(ComponentRegistry& registry) {
     registry.add<MusicToggle>("MusicToggle");
     registry.add<SensitivitySlider>("SensitivitySlider");
     registry.add<ClickSound>("ClickSound");
+    registry.add<BrightnessSlider>("BrightnessSlider");
+    registry.add<CaptionsToggle>("CaptionsToggle");
+    registry.add<PauseToMenu>("PauseToMenu");
 }
 
 } // namespace nl

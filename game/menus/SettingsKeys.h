@@ -46,6 +46,10 @@ inline constexpr IntKey Quality{"Quality"};
 inline constexpr FloatKey sens{"sens"};
 /// 1 once the sensitivity slider has reported a change.
 inline constexpr IntKey Newbie{"Newbie"};
+/// 1 sound captions on (the default), 0 off.
+inline constexpr IntKey Captions{"Captions", 1};
+/// Display brightness, 1 as lit (the brightness slider's value).
+inline constexpr FloatKey Brightness{"Brightness", 1.0f};
 } // namespace keys
 
 /// The stored difficulty numbers. Practice is stored as 4 although the setup screen lists it

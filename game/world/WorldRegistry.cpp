@@ -2,6 +2,7 @@
 #include "game/world/AmbOutside.h"
 #include "game/world/AmbientChange.h"
 #include "game/world/Batorcane.h"
+#include "game/world/SoundCaptions.h"
 #include "game/world/MovingAssetsManager.h"
 #include "game/world/ObjectRandomSpawn1.h"
 #include "game/world/Presets.h"
@@ -16,6 +17,7 @@ namespace nl {
 
 void registerWorldBehaviours(ComponentRegistry& registry) {
     registry.add<AmbientChange>("AmbientChange");
+    registry.add<SoundCaptions>("SoundCaptions");
     registry.add<AmbOutside>("AmbOutside");
     registry.add<SkyboxManager>("SkyboxManager");
     registry.add<rivNerTavla>("rivNerTavla");

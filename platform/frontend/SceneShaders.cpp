@@ -26,6 +26,7 @@ in vec3 vNormal;
 uniform vec4 uColor;
 uniform float uEmission;
 uniform float uHighlight;    // 0..1: warm tint and rim over the lit colour
+uniform float uBrightness;   // the player's display brightness, 1 as lit
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform int uLightCount;
@@ -116,7 +117,7 @@ void main() {
     float rim = 1.0 - max(dot(n, v), 0.0);
     colour += uHighlight * vec3(0.85, 0.65, 0.3) * (0.35 + 0.9 * rim * rim);
     colour *= vignette();
-    fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), uColor.a);
+    fragColor = vec4(pow(max(colour * uBrightness, vec3(0.0)), vec3(1.0 / 2.2)), uColor.a);
 }
 )";
 
@@ -138,6 +139,7 @@ uniform float uRotation; // radians about the vertical axis
 uniform vec4 uFog;       // as in the shape shader; fog thickens the horizon
 uniform vec3 uFogColor;
 uniform vec2 uScreen;
+uniform float uBrightness;
 out vec4 fragColor;
 
 float hash(vec3 p) {
@@ -168,7 +170,7 @@ void main() {
     if (uFog.x > 0.5) colour = mix(colour, uFogColor, 0.6 * (1.0 - sqrt(up)));
     vec2 q = gl_FragCoord.xy / uScreen - 0.5;
     colour *= 1.0 - 0.6 * dot(q, q);
-    fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
+    fragColor = vec4(pow(max(colour * uBrightness, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
 }
 )";
 

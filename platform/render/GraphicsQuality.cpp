@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace nl {
 
@@ -30,6 +31,10 @@ void GraphicsQuality::setVSyncCount(int count) {
 void GraphicsQuality::setScreenSize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
+}
+
+void GraphicsQuality::setBrightness(float brightness) {
+    brightness_ = std::isnan(brightness) ? 1.f : std::clamp(brightness, kMinBrightness, kMaxBrightness);
 }
 
 } // namespace nl

@@ -41,6 +41,14 @@ class GraphicsQuality {
     /// Frames between buffer swaps, 0..4.
     int vSyncCount() const { return vSyncCount_; }
 
+    /// Lowest and highest display brightness.
+    static constexpr float kMinBrightness = 0.5f, kMaxBrightness = 2.5f;
+    /// Scales the scene's light before the display curve: 1 as lit, lower darker, higher
+    /// brighter; clamped to kMinBrightness..kMaxBrightness (a non-number counts as 1).
+    void setBrightness(float brightness);
+    /// The display brightness in force, 1 until set.
+    float brightness() const { return brightness_; }
+
     /// The drawable size in pixels; values below 1 are taken as 1.
     void setScreenSize(int width, int height);
     /// Drawable width in pixels, >= 1 (1920 until set).
@@ -55,6 +63,7 @@ class GraphicsQuality {
     int vSyncCount_ = 1;
     int width_ = 1920;
     int height_ = 1080;
+    float brightness_ = 1;
 };
 
 } // namespace nl

@@ -6,6 +6,7 @@
 #include "platform/core/VectorMath.h"
 #include "platform/ui/UiText.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ TEST_F(OffersTest, EveryDrawerIsSeenByTheProbeFromInFrontOfIt) {
 }
 
 // The player's own probe in front of the bedroom door, while enemies open the study doors at
-// the first morning: the button is offered and says what a press does now.
-TEST_F(OffersTest, TheBedroomDoorIsOfferedAndItsButtonSaysWhetherItOpensOrCloses) {
+// the first morning: the door glows, its button is offered and says what a press does now.
+TEST_F(OffersTest, TheBedroomDoorGlowsAndItsButtonSaysWhetherItOpensOrCloses) {
     SceneObject& player = *house->findPath("Player");
     const Vec3 door = house->findPath("Doors/Door1")->position();
     player.setPosition({door.x + 0.45f, player.position().y, door.z + 1.6f});
@@ -59,10 +60,35 @@ TEST_F(OffersTest, TheBedroomDoorIsOfferedAndItsButtonSaysWhetherItOpensOrCloses
     const UiText& label = *button.findChild("Label")->get<UiText>();
     ASSERT_TRUE(button.activeSelf());
     EXPECT_EQ(label.text, "OPEN DOOR");
+    const auto glow = [&](const char* part) {
+        return house->findPath(std::string("Doors/Door1/Hinge/Leaf") + part)->get<MeshRenderer>()->highlight;
+    };
+    EXPECT_GT(glow(""), 0);
+    EXPECT_GT(glow("/Knob"), 0);
     house->findPath("Player")->get<DoorInteraction>()->Door1();
     game.frames(2);
     EXPECT_TRUE(house->findPath("Doors/Door1")->get<Door>()->doorOpen);
     EXPECT_EQ(label.text, "CLOSE DOOR");
+
+    player.setRotation(lookRotation({0, 0, 1}));
+    game.frames(2);
+    EXPECT_EQ(glow(""), 0) << "looking away";
+}
+
+// An item glows only within the reach of the probe that offers it (held up before the eyes).
+TEST_F(OffersTest, AnItemGlowsWithinReachOnly) {
+    SceneObject* key = nullptr;
+    for (SceneObject* o : house->findAllWithTag("oldkey"))
+        if (o->activeInHierarchy())
+            key = o;
+    ASSERT_NE(key, nullptr);
+    const MeshRenderer& part = *key->getInChildren<MeshRenderer>();
+    const SceneObject& eye = *house->findPath("Player/Head/Eyes/Camera");
+    for (const float away : {1.5f, 4.f}) {
+        key->setPosition(eye.position() + eye.forward() * away);
+        game.frames(1);
+        EXPECT_EQ(part.highlight > 0, away < 3) << away;
+    }
 }
 
 } // namespace

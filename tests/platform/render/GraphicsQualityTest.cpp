@@ -44,6 +44,19 @@ TEST(GraphicsQuality, StartsMediumAndVSyncCanBeSwitchedOff) {
 
 using SharedQuality = test::RenderFixture;
 
+TEST(GraphicsQuality, BrightnessStartsAsLitAndStaysInRange) {
+    GraphicsQuality q;
+    EXPECT_EQ(q.brightness(), 1.f);
+    const struct {
+        float set, expected;
+    } cases[] = {{1.4f, 1.4f}, {0.f, GraphicsQuality::kMinBrightness}, {9.f, GraphicsQuality::kMaxBrightness},
+                 {std::nanf(""), 1.f}};
+    for (const auto& c : cases) {
+        q.setBrightness(c.set);
+        EXPECT_EQ(q.brightness(), c.expected) << c.set;
+    }
+}
+
 TEST_F(SharedQuality, LevelOutlivesASceneLoad) {
     world->quality().setQualityLevel(2);
     SceneLoader loader(t.engine);

@@ -1,0 +1,105 @@
+// First-encounter hints in the real house: each encounter shows its hint once per game, one at
+// a time, and the hints never take a press from the controls.
+#include "game/enemies/ChasingEnemy.h"
+#include "game/enemies/WispethAI.h"
+#include "game/flow/FirstHints.h"
+#include "game/items/DoorInteraction.h"
+#include "game/items/Interact.h"
+#include "game/menus/Scenes.h"
+#include "game/menus/SettingsKeys.h"
+#include "game/puzzles/EnterBearTrap.h"
+#include "platform/core/VectorMath.h"
+#include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiText.h"
+#include "tests/support/MenuScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace nl {
+namespace {
+
+class FirstHintsTest : public test::MenuScene, public ::testing::Test {
+protected:
+    FirstHintsTest() : MenuScene({}, NL_SOURCE_DIR "/content/house.json") {}
+    void SetUp() override {
+        keys::Wispeth.write(engine.settings(), 1);
+        open(scenes::House);
+        run(9.5f); // the opening is over, the enemies are out
+        // Blind, so that no real chase brings its hint in between.
+        for (const char* enemy : {"Enemies/Muldra", "Enemies/Grandpa", "Enemies/NOS"})
+            get<ChasingEnemy>(enemy).detectionDistance = 0;
+        get<WispethAI>("Wispeth/Ghost").setEnabled(false); // until its own case
+    }
+    // The ghost back on, and the player turned to face it from a few steps: a real sighting.
+    void ghostInView() {
+        get<WispethAI>("Wispeth/Ghost").setEnabled(true);
+        const Vec3 ghost = at("Wispeth/Ghost").position();
+        SceneObject& player = at("Player");
+        player.setPosition({ghost.x, player.position().y, ghost.z + 3});
+        player.setRotation(lookRotation({0, 0, -1}));
+    }
+    bool hintShown() { return shown("GuideCanvas/Hint"); }
+    std::string hint() { return get<UiText>("GuideCanvas/Hint/Text").text; }
+};
+
+TEST_F(FirstHintsTest, EachEncounterShowsItsHintOncePerGame) {
+    const struct {
+        FirstHints::Encounter encounter;
+        std::function<void()> happen, stop;
+    } cases[] = {
+        {FirstHints::LockedDoor, [&] { get<DoorInteraction>("Player").Door4(); }, [] {}},
+        {FirstHints::CarryOne, [&] { get<Interact>("Player").HasOldKey = true; },
+         [&] { get<Interact>("Player").HasOldKey = false; }},
+        {FirstHints::Trapped, [&] { get<EnterBearTrap>("Puzzles/BearTrap").PlayerStucked = true; },
+         [&] { get<EnterBearTrap>("Puzzles/BearTrap").PlayerStucked = false; }},
+        {FirstHints::Chase, [&] { get<ChasingEnemy>("Enemies/Grandpa").chasing = true; },
+         [&] { get<ChasingEnemy>("Enemies/Grandpa").chasing = false; }},
+        {FirstHints::GhostSeen, [&] { ghostInView(); frames(5, kFrame); },
+         [&] { get<WispethAI>("Wispeth/Ghost").setEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(hintShown()) << FirstHints::text(c.encounter);
+        c.happen();
+        frames(1, kFrame);
+        ASSERT_TRUE(hintShown()) << FirstHints::text(c.encounter);
+        EXPECT_EQ(hint(), FirstHints::text(c.encounter));
+        c.stop();
+        run(6.5f);
+        EXPECT_FALSE(hintShown()) << "gone after its time: " << FirstHints::text(c.encounter) << " / " << hint();
+        c.happen();
+        frames(1, kFrame);
+        EXPECT_FALSE(hintShown()) << "only once: " << FirstHints::text(c.encounter);
+        c.stop();
+        run(3.5f); // the locked door's own text goes
+    }
+}
+
+TEST_F(FirstHintsTest, TwoAtOnceShowOneAfterTheOther) {
+    get<DoorInteraction>("Player").Door4();
+    get<Interact>("Player").HasOldKey = true;
+    frames(1, kFrame);
+    EXPECT_EQ(hint(), FirstHints::text(FirstHints::LockedDoor));
+    run(6.2f);
+    ASSERT_TRUE(hintShown());
+    EXPECT_EQ(hint(), FirstHints::text(FirstHints::CarryOne));
+}
+
+// The bot and a thumb press through the guide's lines: nothing on its canvas takes a press.
+TEST_F(FirstHintsTest, NothingOnTheGuideCanvasTakesAPress) {
+    int graphics = 0;
+    const auto visit = [&](auto& self, const SceneObject& o) -> void {
+        for (const UiGraphic* g : o.getAll<UiGraphic>()) {
+            ++graphics;
+            EXPECT_FALSE(g->raycastTarget) << o.path();
+        }
+        for (const SceneObject* child : o.children())
+            self(self, *child);
+    };
+    visit(visit, at("GuideCanvas"));
+    EXPECT_GT(graphics, 0);
+}
+
+} // namespace
+} // namespace nl
