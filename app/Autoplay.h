@@ -4,6 +4,7 @@
 #include "platform/replay/ReplaySession.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace nl {
 
@@ -13,6 +14,9 @@ class Engine;
 /// once the house has chosen its item layout, and reports on stderr how the run ended. With
 /// `stopWhenDecided` the run ends as soon as the player has escaped or the game is over; a run
 /// of `frames` frames (-1: no limit) that ends undecided reports so on its last frame.
-InputScript autoplayScript(Engine& engine, bool stopWhenDecided, int64_t frames);
+/// `failed` is set when it cannot plan (the run then ends) or the bot gives up, so that the exit
+/// status tells.
+InputScript autoplayScript(Engine& engine, bool stopWhenDecided, int64_t frames,
+                           std::shared_ptr<bool> failed);
 
 } // namespace nl

@@ -43,6 +43,10 @@ std::string* textTarget(std::string_view flag, CommandLine& cl) {
 
 bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::string& error) {
     if (std::string* target = textTarget(flag, cl)) {
+        if (!*v) { // an empty value would read as the flag not given
+            error = std::string(flag) + " needs a file name, not an empty value";
+            return false;
+        }
         *target = v;
     } else if (flag == "--frames") {
         if (!parseNumber(std::string_view(v), cl.frames) || cl.frames < 0) {
@@ -50,7 +54,7 @@ bool parseValue(std::string_view flag, const char* v, CommandLine& cl, std::stri
             return false;
         }
     } else if (flag == "--seed") {
-        if (!parseNumber(std::string_view(v), cl.seed)) {
+        if (!parseNumber(std::string_view(v), cl.seed.emplace())) {
             error = "--seed needs a whole number of 0 or more, not \"" + std::string(v) + "\"";
             return false;
         }
@@ -99,7 +103,9 @@ std::string usage() {
            "  --height N          window height in pixels (default 720)\n"
            "  --fullscreen        full screen at the desktop's resolution\n"
            "  --quality N         starting graphics quality: 0 low, 1 medium (default), 2 high\n"
-           "  --headless          run the game loop with no window and no sound device\n"
+           "  --headless          run the game loop with no window and no sound device; without\n"
+           "                      --frames until the game quits or is stopped (Ctrl+C, SIGTERM),\n"
+           "                      its recording, trace and settings written out either way\n"
            "  --autoplay          the bot plays the house (its stick, look and buttons), to watch\n"
            "  --frames N          run N frames, then exit (fixed 1/60 s steps)\n"
            "  --screenshot FILE   with --frames N: draw N frames, write the last as a PNG, exit\n"

@@ -15,7 +15,7 @@ struct CommandLine {
     std::string checkScene;     // lint this scene file and exit
     std::string screenshotFile; // write the last of --frames frames here and exit
     std::string mapFile;        // draw the scene from above into this PNG and exit
-    uint64_t seed = 0;          // 0: seeded from the clock
+    std::optional<uint64_t> seed; // none: seeded from the clock
     bool headless = false;
     bool autoplay = false; // the bot plays the house
     bool fullscreen = false;

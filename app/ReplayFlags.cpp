@@ -35,11 +35,14 @@ bool checkReplayFlags(const CommandLine& cl, std::string& error) {
         error = "--continue goes on after a replay: it needs --replay FILE";
     else if (!r.watches.empty() && r.traceFile.empty())
         error = "--watch adds a value to the trace: it needs --trace FILE";
-    else if (!r.replayFile.empty() && (!cl.scene.empty() || cl.seed != 0 || cl.quality >= 0))
-        error = "--replay starts the recorded scene with the recorded seed and quality: it "
-                "cannot be combined with --scene, --seed or --quality";
-    else if (!r.replayFile.empty() && r.replayFile == r.recordFile)
-        error = "--record would overwrite the recording --replay reads";
+    else if (!r.replayFile.empty() && (!cl.scene.empty() || cl.seed || cl.quality >= 0 ||
+                                       cl.layout > 0 || !cl.settingsFile.empty()))
+        error = "--replay starts the recorded scene with the recorded seed, settings, layout and "
+                "quality: it cannot be combined with --scene, --seed, --settings, --layout or "
+                "--quality";
+    else if (!r.replayFile.empty() && cl.autoplay && !r.continueLive)
+        error = "--autoplay plays live frames, and a replay has none: with --replay it needs "
+                "--continue";
     else if (!cl.checkScene.empty() && (!r.replayFile.empty() || !r.recordFile.empty()))
         error = "--check-scene runs no game: it cannot be combined with --record or --replay";
     return error.empty();

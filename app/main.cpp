@@ -2,8 +2,10 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/ReplayRun.h"
+#include "app/RunPaths.h"
 #include "app/SceneCheck.h"
 #include "app/SceneMap.h"
+#include "app/StopSignals.h"
 #include "game/GameRegistry.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/SettingsKeys.h"
@@ -15,8 +17,9 @@
 #include "platform/setup/Services.h"
 
 #include <chrono>
-#include <memory>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 using namespace nl;
 
@@ -55,6 +58,56 @@ int runWindowed(Engine& engine, Services& services, const CommandLine& cl,
     return frontend->run(cl.frames, cl.screenshotFile);
 }
 
+// The settings file of this run, refused with a message when it or any other path the flags
+// name cannot be used; nothing is opened, made or moved before this says yes.
+std::optional<std::string> settingsFileOf(const CommandLine& cl, ReplaySession& session) {
+    const bool named = !SettingsStore::defaultLocation(cl.settingsFile);
+    const std::string live = SettingsStore::resolvePath(cl.settingsFile);
+    const bool replay = !cl.replay.replayFile.empty();
+    if (auto problem = checkRunPaths(cl, replay ? std::string() : live, named)) {
+        std::cerr << "nightlatch: " << *problem << '\n';
+        return std::nullopt;
+    }
+    auto settings = session.settingsPath(live);
+    if (!settings)
+        std::cerr << "nightlatch: " << session.error() << '\n';
+    return settings;
+}
+
+EngineConfig engineConfig(const CommandLine& cl, const ReplaySession& session,
+                          const std::string& settings) {
+    EngineConfig config;
+    config.settingsPath = settings;
+    config.makeSettingsFolder =
+        cl.replay.replayFile.empty() && SettingsStore::defaultLocation(cl.settingsFile);
+    config.logPath = cl.logFile;
+    config.contentDir = NL_CONTENT_DIR;
+    config.allowedUrls = menuLinks();
+    const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
+    config.seed = session.seed(cl.seed ? *cl.seed : static_cast<uint64_t>(clock));
+    return config;
+}
+
+// The game loop, windowed or headless, once the start scene is loaded.
+int play(Engine& engine, Services& services, const CommandLine& cl, ReplaySession& session) {
+    if (!session.begin())
+        return endSession(session, 1);
+    auto autoplayFailed = std::make_shared<bool>(false);
+    if (cl.autoplay)
+        session.setInputScript(autoplayScript(engine, cl.headless, cl.frames, autoplayFailed));
+    int status = 0;
+    if (cl.headless) {
+        catchStopSignals();
+        const int64_t ran = runHeadless(engine, session, cl.frames, [] { return stopSignal() != 0; });
+        if (stopSignal())
+            std::cerr << "nightlatch: stopped by signal " << stopSignal() << " after " << ran
+                      << " frames\n";
+    } else {
+        status = runWindowed(engine, services, cl, session);
+    }
+    return endSession(session, *autoplayFailed ? 1 : status);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,22 +129,17 @@ int main(int argc, char** argv) {
         std::cerr << "nightlatch: " << session.error() << '\n';
         return 1;
     }
-    const auto settings = session.settingsPath(SettingsStore::resolvePath(cl->settingsFile));
-    if (!settings) {
-        std::cerr << "nightlatch: " << session.error() << '\n';
+    const auto settings = settingsFileOf(*cl, session);
+    if (!settings)
         return 1;
-    }
-    EngineConfig config;
-    config.settingsPath = *settings;
-    config.logPath = cl->logFile;
-    config.contentDir = NL_CONTENT_DIR;
-    config.allowedUrls = menuLinks();
-    config.seed = session.seed(
-        cl->seed
-            ? cl->seed
-            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const EngineConfig config = engineConfig(*cl, session, *settings);
+    // On the heap, as the session: in the page the frame loop outlives main's stack.
     auto engineOwner = std::make_unique<Engine>(config);
     Engine& engine = *engineOwner;
+    if (!engine.settings().refused().empty()) {
+        std::cerr << "nightlatch: " << engine.settings().refused() << '\n';
+        return 1;
+    }
     auto servicesOwner = std::make_unique<Services>();
     Services& services = *servicesOwner;
     if (cl->quality >= 0)
@@ -116,13 +164,5 @@ int main(int argc, char** argv) {
     }
     if (!cl->mapFile.empty())
         return writeMap(engine, cl->mapFile);
-    if (!session.begin())
-        return endSession(session, 1);
-    if (cl->autoplay)
-        session.setInputScript(autoplayScript(engine, cl->headless, cl->frames));
-    if (cl->headless) {
-        runHeadless(engine, session, cl->frames);
-        return endSession(session, 0);
-    }
-    return endSession(session, runWindowed(engine, services, *cl, session));
+    return play(engine, services, *cl, session);
 }

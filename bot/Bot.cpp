@@ -3,7 +3,9 @@
 #include "bot/Aimer.h"
 #include "bot/SceneSearch.h"
 #include "bot/StandPoint.h"
+#include "game/flow/DaysManager.h"
 #include "game/items/Door.h"
+#include "game/player/HidePlayer.h"
 #include "game/player/CharacterControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -12,6 +14,7 @@
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
@@ -50,6 +53,20 @@ bool onSegment(Vec3 p, Vec3 a, Vec3 b) {
 std::vector<std::string> doorButtons(const SceneObject& leaf) {
     const std::string number = leaf.tag().substr(4);
     return {"Canvas/DoorsButtons/Items/DoorButton" + number, "Canvas/DoorsButtons/Items/Lockedbut"};
+}
+
+// The button that leaves a hiding place: its stop-hiding control, or the exit button on that
+// panel (the car's).
+const UiRect* leaveButton(const HidePlayer& place) {
+    SceneObject* panel = place.stopHideButton.get();
+    if (!panel || !panel->activeInHierarchy())
+        return nullptr;
+    if (panel->get<UiButton>())
+        return panel->get<UiRect>();
+    for (SceneObject* child : panel->children())
+        if (child->activeInHierarchy() && child->get<UiButton>() && child->name().ends_with("ExitButton"))
+            return child->get<UiRect>();
+    return nullptr;
 }
 
 } // namespace
@@ -107,6 +124,7 @@ bool Bot::view(WalkerView& out) {
         out.lookSpeed = control->lookSpeed;
     if (!evader_) {
         doors_ = allOf<Door>(scene);
+        hidingPlaces_ = allOf<HidePlayer>(scene);
         evader_ = std::make_unique<Evader>(scene, fingers_);
     }
     return out.stick && out.lookArea;
@@ -116,6 +134,60 @@ bool Bot::fail(const std::string& why) {
     failure_ = why;
     fingers_.release();
     return false;
+}
+
+void Bot::setPlanner(Planner planner) {
+    planner_ = std::move(planner);
+    plan_.clear();
+    add(planner_());
+}
+
+bool Bot::stepFailed(const std::string& why) {
+    if (!planner_)
+        return fail(why);
+    replan(why);
+    return true;
+}
+
+// Everything from the failed step on is planned again, from where the player stands now.
+void Bot::replan(const std::string& why) {
+    engine_.log().info("bot: " + why + "; planning again from here");
+    failure_.clear();
+    ++replans_;
+    fingers_.release();
+    plan_.clear();
+    add(planner_());
+    phase_ = Phase::Start;
+    phaseFrames_ = 0;
+    lowAtTarget_ = 0;
+}
+
+// Hidden (the car after a failed escape, a bed after an evasion) with somewhere to walk: the
+// bot presses the button that leaves the hiding place first.
+bool Bot::leaveHiding() {
+    const Step::Kind kind = plan_.front().kind;
+    if (!planner_ || (kind != Step::Kind::Walk && kind != Step::Kind::Use))
+        return false;
+    for (HidePlayer* place : hidingPlaces_) {
+        if (!place->hiding)
+            continue;
+        if (++phaseFrames_ % kSettle == 1)
+            if (const UiRect* button = leaveButton(*place))
+                fingers_.tap(*button);
+        return true;
+    }
+    return false;
+}
+
+// A lost day puts the player back at the start with empty hands: the plan is made again.
+bool Bot::newMorning() {
+    const SceneObject* daysObject = engine_.scene()->findPath("Days");
+    const DaysManager* days = daysObject ? daysObject->get<DaysManager>() : nullptr;
+    if (!days || days->DaysCounter == day_)
+        return false;
+    const bool first = day_ == 0;
+    day_ = days->DaysCounter;
+    return !first;
 }
 
 // The tap lifts on the next frame (a press counts on release), then the game gets a moment.
@@ -135,6 +207,10 @@ void Bot::finish(Step& step) {
 }
 
 bool Bot::update() {
+    if (planner_ && newMorning())
+        replan("a new morning");
+    if (planner_ && plan_.empty())
+        add(planner_()); // played out and still in the house: what is left is planned again
     if (plan_.empty() || !failure_.empty()) {
         fingers_.release();
         return false;
@@ -143,6 +219,8 @@ bool Bot::update() {
     if (!view(v))
         return false;
     watchForThreats();
+    if (leaveHiding())
+        return true;
     if (mayChangePosture() && evader_->keepLow(v, onTheWay(), phase_ != Phase::Aim))
         return true;
     Step& step = plan_.front();
@@ -226,9 +304,9 @@ bool Bot::walkStep(const WalkerView& v, Step& step) {
     if (openDoorAhead(v, walker_))
         return true;
     if (!walker_.step(v, fingers_))
-        return fail(step.what + ": no path");
+        return stepFailed(step.what + ": no path");
     if (phaseFrames_ > kWalkPatience)
-        return fail(step.what + ": still walking after a minute");
+        return stepFailed(step.what + ": still walking after a minute");
     if (walker_.arrived())
         finish(step);
     return true;
@@ -239,7 +317,7 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         return settle(step);
     SceneObject* target = engine_.scene()->findPath(step.target);
     if (!target || !target->activeInHierarchy())
-        return fail(step.what + ": nothing to use at " + step.target);
+        return stepFailed(step.what + ": nothing to use at " + step.target);
     if (phase_ == Phase::Start) {
         const PhysicsWorld* physics = engine_.scene()->system<PhysicsWorld>();
         const auto stand = physics ? standPoint(*v.nav, *physics, v.player->position(), *target, kOutOfReach)
@@ -254,12 +332,12 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         if (openDoorAhead(v, walker_))
             return true;
         if (!walker_.step(v, fingers_))
-            return fail(step.what + ": no path to " + step.target);
+            return stepFailed(step.what + ": no path to " + step.target);
         if (phaseFrames_ > kWalkPatience)
-            return fail(step.what + ": still walking to " + step.target + " after a minute");
+            return stepFailed(step.what + ": still walking to " + step.target + " after a minute");
         if (walker_.arrived()) {
             if (flatDistance(walker_.goal(), target->position()) > kOutOfReach)
-                return fail(step.what + ": no way leads near " + step.target);
+                return stepFailed(step.what + ": no way leads near " + step.target);
             phase_ = Phase::Aim;
             phaseFrames_ = 0;
         }
@@ -272,7 +350,7 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         return fail("the player has no view camera");
     if (!aimAt(v, fingers_, eye->object(), target->position())) {
         if (phaseFrames_ > kAimLimit)
-            return fail(step.what + ": cannot turn the view onto " + step.target);
+            return stepFailed(step.what + ": cannot turn the view onto " + step.target);
         return true;
     }
     for (const std::string& path : step.buttons) {
@@ -285,7 +363,7 @@ bool Bot::useStep(const WalkerView& v, Step& step) {
         }
     }
     if (phaseFrames_ > kAimPatience)
-        return fail(step.what + ": looking at " + step.target + ", the game offers no " + step.buttons.front());
+        return stepFailed(step.what + ": looking at " + step.target + ", the game offers no " + step.buttons.front());
     return true;
 }
 
@@ -298,7 +376,7 @@ bool Bot::tapStep(Step& step) {
         phase_ = Phase::Settle;
         phaseFrames_ = 0;
     } else if (phaseFrames_ > kTapPatience) {
-        return fail(step.what + ": the game never showed " + step.buttons.front());
+        return stepFailed(step.what + ": the game never showed " + step.buttons.front());
     }
     return true;
 }

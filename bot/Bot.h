@@ -6,6 +6,7 @@
 #include "bot/Walker.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace nl {
 
 class Door;
+class HidePlayer;
 class Engine;
 class SceneObject;
 
@@ -36,6 +38,14 @@ class Bot {
     static Step tap(std::string what, std::string button);
     static Step wait(std::string what, int frames);
 
+    /// Makes the plan from the game as it stands now.
+    using Planner = std::function<std::vector<Step>()>;
+    /// With a planner the bot never gives up: a step that fails, and every new morning, makes it
+    /// plan again from where it stands.
+    void setPlanner(Planner planner);
+    /// How often the plan was made again.
+    int replans() const { return replans_; }
+
     /// Adds a step at the end of the plan.
     void add(Step step) { plan_.push_back(std::move(step)); }
     /// Adds the steps at the end of the plan, in order.
@@ -45,7 +55,7 @@ class Bot {
     }
     /// Plans and sends this frame's input; false once the plan is done or stuck.
     bool update();
-    /// Why the bot stopped, empty while it plays or after it finished its plan.
+    /// Why the bot stopped (or, with a planner, why it last planned again); empty while all goes well.
     const std::string& failure() const { return failure_; }
     bool done() const { return plan_.empty() && failure_.empty(); }
     /// What the bot is doing now, for the log and for people watching.
@@ -67,6 +77,11 @@ class Bot {
     bool settle(Step& step);
     void finish(Step& step);
     bool fail(const std::string& why);
+    /// A step failed: plan again from here with the planner, else give up.
+    bool stepFailed(const std::string& why);
+    void replan(const std::string& why);
+    bool newMorning();
+    bool leaveHiding();
 
     Engine& engine_;
     Fingers fingers_;
@@ -80,7 +95,11 @@ class Bot {
     SceneObject* stick_ = nullptr;
     SceneObject* area_ = nullptr;
     std::vector<Door*> doors_;
+    std::vector<HidePlayer*> hidingPlaces_;
     std::string failure_;
+    Planner planner_;
+    int replans_ = 0;
+    float day_ = 0; // the day counter the plan was made on
 };
 
 } // namespace nl

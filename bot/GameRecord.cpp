@@ -10,24 +10,16 @@
 namespace nl {
 namespace {
 
-// Each room of the house is a root object placed at its corner of least x and z.
-constexpr const char* kRooms[] = {"Bedroom1", "Bedroom2", "Storage", "Study",    "Living",
-                                  "Kitchen",  "Bathroom", "Jail",    "Corridor", "Garage"};
-// The floors the rooms stand on: inside them a point belongs to the room whose corner is
-// nearest below and left of it.
-constexpr const char* kFloors[] = {"Shell/Ground/HouseFloor", "Shell/Ground/GarageFloor"};
-
-bool onFloor(const Scene& house, float x, float z) {
-    for (const char* path : kFloors) {
-        const SceneObject* floor = house.findPath(path);
-        if (!floor)
-            continue;
-        const Vec3 c = floor->position(), half = floor->localScale() * 0.5f;
-        if (x >= c.x - half.x && x <= c.x + half.x && z >= c.z - half.z && z <= c.z + half.z)
-            return true;
-    }
-    return false;
-}
+// The rooms of the house, by their floor area in x and z (metres); everything else is the yard.
+const struct {
+    const char* name;
+    float x0, z0, x1, z1;
+} kRooms[] = {
+    {"Bedroom1", 4, 19.5f, 10, 28}, {"Bedroom2", 10, 19.5f, 16, 28}, {"Storage", 16, 19.5f, 23, 28},
+    {"Study", 23, 19.5f, 30, 28},   {"Corridor", 4, 17, 30, 19.5f},  {"Living", 4, 8, 12, 17},
+    {"Kitchen", 12, 8, 19, 17},     {"Bathroom", 19, 8, 23, 17},     {"Jail", 23, 8, 30, 17},
+    {"Garage", 30, 8, 38, 20},
+};
 
 // What ended the day: the ghost when it drained the player, else the nearest chasing enemy
 // within a few metres (an under-bed jumpscare ends the day 3 s after the enemy reached the bed).
@@ -50,24 +42,11 @@ std::string catcher(const Scene& house) {
 
 } // namespace
 
-std::string roomAt(const Scene& house, float x, float z) {
-    if (!onFloor(house, x, z))
-        return "Yard";
-    std::string best = "Yard";
-    Vec3 corner(-1e9f);
-    for (const char* name : kRooms) {
-        const SceneObject* room = house.findPath(name);
-        if (!room)
-            continue;
-        const Vec3 c = room->position();
-        if (c.x > x || c.z > z)
-            continue;
-        if (c.z > corner.z || (c.z == corner.z && c.x > corner.x)) {
-            corner = c;
-            best = name;
-        }
-    }
-    return best;
+std::string roomAt(float x, float z) {
+    for (const auto& room : kRooms)
+        if (x >= room.x0 && x < room.x1 && z >= room.z0 && z < room.z1)
+            return room.name;
+    return "Yard";
 }
 
 void GameRecord::observe(const Scene& house, float dt) {
@@ -77,7 +56,7 @@ void GameRecord::observe(const Scene& house, float dt) {
     if (days && days->DaysCounter != day_) {
         const SceneObject* player = house.findPath("Player");
         const Vec3 at = player ? player->position() : Vec3(0);
-        catches_.push_back({static_cast<int>(day_), catcher(house), roomAt(house, at.x, at.z), seconds_});
+        catches_.push_back({static_cast<int>(day_), catcher(house), roomAt(at.x, at.z), seconds_});
         day_ = days->DaysCounter;
     }
     gameOver_ = gameOver_ || (days && days->GameOver);
@@ -94,7 +73,7 @@ std::string GameRecord::summary() const {
                   catches_.size(), escaped_ ? escapeSeconds_ : seconds_);
     std::string line = head;
     for (size_t i = 0; i < catches_.size(); ++i)
-        line += (i ? "," : "") + catches_[i].by + "@" + catches_[i].room;
+        line += (i ? "," : "") + catches_[i].by + "@" + catches_[i].room + "@" + std::to_string(static_cast<int>(catches_[i].seconds));
     if (catches_.empty())
         line += "-";
     return line;

@@ -27,7 +27,8 @@ class GameRecord {
     /// Game time at which the ending began, or 0.
     float escapeSeconds() const { return escapeSeconds_; }
     const std::vector<Catch>& catches() const { return catches_; }
-    /// One line, `key=value` pairs: "escaped=1 days_lost=2 seconds=312.5 catches=Muldra@Corridor,…".
+    /// One line, `key=value` pairs: "escaped=1 days_lost=2 seconds=312.5 catches=Muldra@Corridor@95,…" (each catch
+    /// by whom, in which room, at which second).
     std::string summary() const;
 
   private:
@@ -39,7 +40,7 @@ class GameRecord {
     std::vector<Catch> catches_;
 };
 
-/// The room of the house the point lies in ("Yard" outside the rooms).
-std::string roomAt(const Scene& house, float x, float z);
+/// The room of the house the point (x, z) lies in; "Yard" outside the house.
+std::string roomAt(float x, float z);
 
 } // namespace nl

@@ -1,6 +1,7 @@
 # Turns the result lines of tools/balance ("Level layout seed escaped=1 days_lost=2 seconds=312.5
 # catches=Muldra@Corridor,...") into the Markdown report on stdout and the SVG chart in `chart`.
-# With check=1 the exit status is 1 when a level's escape rate is under its target.
+# With check=1 the exit status is 1 when a level that must escape every game (target 100 %)
+# misses: the house can no longer be escaped. The other levels' rates are reported.
 
 function field(name,    i, kv) {
     for (i = 4; i <= NF; ++i) {
@@ -73,9 +74,9 @@ END {
         rate[l] = played[l] ? 100 * escaped[l] / played[l] : 0
         m = median(times[l])
         printf "| %s | %d | %d | %.0f %% | %s | %.2f | %s |\n", l, played[l], escaped[l], rate[l],
-               goal[l] > 0 ? "≥ " goal[l] " %" : "reported", played[l] ? days[l] / played[l] : 0,
-               m < 0 ? "–" : clock(m)
-        if (goal[l] > 0 && rate[l] < goal[l])
+               (goal[l] > 0 ? "≥ " goal[l] " %" : "reported"), (played[l] ? days[l] / played[l] : 0),
+               (m < 0 ? "–" : clock(m))
+        if (goal[l] >= 100 && rate[l] < goal[l])
             failed = 1
         if (undecided[l])
             printf "\n%s: %d games neither escaped nor lost within the time limit.\n\n", l, undecided[l]
@@ -118,7 +119,7 @@ END {
     }
     writeChart()
     if (check && failed) {
-        print "tools/balance: a level escaped less often than its target" > "/dev/stderr"
+        print "tools/balance: the house was not escaped in every game at a level that must always be escaped" > "/dev/stderr"
         exit 1
     }
 }

@@ -287,4 +287,10 @@ void LuredEnemy::reflect(Reflector& r) {
     r.field("goitem", goitem);
 }
 
+const SceneObject* ChasingEnemy::rayEye() const { return &object(); }
+
+LayerMask ChasingEnemy::rayLayers() const { return layersOnceStarted(*this, layerMask); }
+
+bool ChasingEnemy::looksFor(std::string_view tag) const { return tag == "Player" || tag == "wisp"; }
+
 } // namespace nl

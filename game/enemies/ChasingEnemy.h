@@ -5,6 +5,7 @@
 // Each variant states what it does differently through `Variant` and a few hooks; the state the
 // other behaviours write from outside (hiding places, day cycle, scene setup, lures, knock-out)
 // keeps its names here.
+#include "game/RayUser.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -25,7 +26,7 @@ class PITIO;
 class PhysicsBody;
 class SoundSource;
 
-class ChasingEnemy : public Behaviour {
+class ChasingEnemy : public Behaviour, public RayUser {
   public:
     ChasingEnemy();
     ~ChasingEnemy() override;
@@ -103,6 +104,9 @@ class ChasingEnemy : public Behaviour {
     Ref<HidePlayer> HideScript3Car;
 
     void reflect(Reflector& r) override;
+    const SceneObject* rayEye() const override;
+    LayerMask rayLayers() const override;
+    bool looksFor(std::string_view tag) const override;
     void start() override;
     /// The decision step: measure, sight, chase, patrol, idle sight, lure, surroundings.
     void update() override;

@@ -37,4 +37,10 @@ void WispethRaycast::update() {
     log().channel("ghost", detected ? "hit" : "lol");
 }
 
+const SceneObject* WispethRaycast::rayEye() const { return &object(); }
+
+LayerMask WispethRaycast::rayLayers() const { return layersOnceStarted(*this, layerMask); }
+
+bool WispethRaycast::looksFor(std::string_view tag) const { return tag == "wisp"; }
+
 } // namespace nl

@@ -2,12 +2,13 @@
 // The ghost's line of sight: each frame a ray from the ghost towards the player's part tagged
 // "wisp". A hit on that part sets `detected`, a hit on anything else clears it, and a ray that
 // hits nothing leaves it as it was.
+#include "game/RayUser.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
 namespace nl {
 
-class WispethRaycast : public Behaviour {
+class WispethRaycast : public Behaviour, public RayUser {
   public:
     WispethRaycast();
 
@@ -23,6 +24,9 @@ class WispethRaycast : public Behaviour {
     Vec3 rayCastOffset{0};
 
     void reflect(Reflector& r) override;
+    const SceneObject* rayEye() const override;
+    LayerMask rayLayers() const override;
+    bool looksFor(std::string_view tag) const override;
     void start() override;
     void update() override;
 };

@@ -116,4 +116,15 @@ void DoorInteraction::Door4() {
     press(4);
 }
 
+const SceneObject* DoorInteraction::rayEye() const { return SeeRay.get(); }
+
+LayerMask DoorInteraction::rayLayers() const { return layersOnceStarted(*this, layerMask); }
+
+bool DoorInteraction::looksFor(std::string_view tag) const {
+    for (const char* door : kDoorTags)
+        if (tag == door)
+            return true;
+    return false;
+}
+
 } // namespace nl

@@ -2,6 +2,7 @@
 // The player's door probe: offers the open/close button of the door looked at, and handles the
 // locked door 4, which opens only while the old key is in the hand.
 #include "game/items/LookProbe.h"
+#include "game/RayUser.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -14,7 +15,7 @@ class Interact;
 class SceneObject;
 class SoundSource;
 
-class DoorInteraction : public Behaviour {
+class DoorInteraction : public Behaviour, public RayUser {
   public:
     DoorInteraction();
     ~DoorInteraction() override;
@@ -46,6 +47,9 @@ class DoorInteraction : public Behaviour {
     Ref<SceneObject> DoorlockedCol;
 
     void reflect(Reflector& r) override;
+    const SceneObject* rayEye() const override;
+    LayerMask rayLayers() const override;
+    bool looksFor(std::string_view tag) const override;
     void start() override;
     /// The probe, then the locked-text timer.
     void update() override;

@@ -76,4 +76,15 @@ void DrawersInteraction::toggle(int index) { drawers.at(index)->PlayAnimationDoo
 
 void DrawersInteraction::press(int index) { drawers.at(index)->toggleAloud(); }
 
+const SceneObject* DrawersInteraction::rayEye() const { return SeeRay.get(); }
+
+LayerMask DrawersInteraction::rayLayers() const { return layersOnceStarted(*this, layerMask); }
+
+bool DrawersInteraction::looksFor(std::string_view tag) const {
+    for (const DrawerNames& drawer : kNames)
+        if (tag == drawer.tag)
+            return true;
+    return false;
+}
+
 } // namespace nl

@@ -2,6 +2,7 @@
 // The player's drawer probe: offers the open/close button of the drawer or locker hatch looked
 // at, from a little further away than doors.
 #include "game/items/LookProbe.h"
+#include "game/RayUser.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -12,7 +13,7 @@ namespace nl {
 class Drawers;
 class SceneObject;
 
-class DrawersInteraction : public Behaviour {
+class DrawersInteraction : public Behaviour, public RayUser {
   public:
     DrawersInteraction();
     ~DrawersInteraction() override;
@@ -32,6 +33,9 @@ class DrawersInteraction : public Behaviour {
     std::array<Ref<Drawers>, kDrawerCount> drawers;
 
     void reflect(Reflector& r) override;
+    const SceneObject* rayEye() const override;
+    LayerMask rayLayers() const override;
+    bool looksFor(std::string_view tag) const override;
     void start() override;
     /// The probe; a miss leaves every button as it is.
     void update() override;

@@ -265,4 +265,16 @@ void Interact::Microdooor() {
 
 void Interact::Toilet() { ToiletSound->play(); }
 
+const SceneObject* Interact::rayEye() const { return SeeRay.get(); }
+
+LayerMask Interact::rayLayers() const { return layersOnceStarted(*this, layerMask); }
+
+// The ten items and the four other things showOffers answers to.
+bool Interact::looksFor(std::string_view tag) const {
+    for (const ItemNames& item : kCatalogue)
+        if (tag == item.tag)
+            return true;
+    return tag == "microdoor" || tag == "beartrap" || tag == "toilet" || tag == "kx";
+}
+
 } // namespace nl

@@ -3,6 +3,7 @@
 // that offers what the player looks at, and the pick and drop operations of the ten items,
 // which all run the same steps on their own scene parts.
 #include "game/items/LookProbe.h"
+#include "game/RayUser.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -16,7 +17,7 @@ class PhysicsBody;
 class SceneObject;
 class SoundSource;
 
-class Interact : public Behaviour {
+class Interact : public Behaviour, public RayUser {
   public:
     Interact();
     ~Interact() override;
@@ -81,6 +82,9 @@ class Interact : public Behaviour {
     Ref<SceneObject> Hold;
 
     void reflect(Reflector& r) override;
+    const SceneObject* rayEye() const override;
+    LayerMask rayLayers() const override;
+    bool looksFor(std::string_view tag) const override;
     void start() override;
     /// The look-at probe.
     void update() override;

@@ -195,8 +195,10 @@ void CharacterControl::hideItemButtons() {
     DoorsButtons->setActive(false);
 }
 
+// Each part of the resume stands alone: a missing reference (a freed trap is removed) skips
+// the part that needs it, and the place rules after it still apply.
 void CharacterControl::Visible() {
-    resumeControls();
+    step("Visible", [this] { resumeControls(); });
     resumeRules();
 }
 
@@ -224,23 +226,27 @@ void CharacterControl::resumeControls() {
 
 // Hidden, trapped or in a crawl space, the player gets back only what that place allows.
 void CharacterControl::resumeRules() {
-    for (const Ref<HidePlayer>* place : {&Hide, &Hide2, &Hide3}) {
-        if ((*place)->hiding) {
+    for (const Ref<HidePlayer>* place : {&Hide, &Hide2, &Hide3})
+        step("Visible", [&] {
+            if ((*place)->hiding) {
+                Joystick->setActive(false);
+                CrouchStandController->setActive(false);
+            }
+        });
+    step("Visible", [this] {
+        if (Traps->PlayerStucked) {
             Joystick->setActive(false);
-            CrouchStandController->setActive(false);
+            canMove = false;
+            CrouchStandController->setActive(true);
         }
-    }
-    if (Traps->PlayerStucked) {
-        Joystick->setActive(false);
-        canMove = false;
-        CrouchStandController->setActive(true);
-    }
+    });
     for (const Ref<CrouchBlock>* hole :
          {&CrouchBlocker, &CrouchBlocker2, &CrouchBlocker3, &CrouchBlocker4, &CrouchBlocker5,
-          &CrouchBlocker6, &CrouchBlocker7}) {
-        if ((*hole)->Inhole)
-            CrouchStandController->setActive(false);
-    }
+          &CrouchBlocker6, &CrouchBlocker7})
+        step("Visible", [&] {
+            if ((*hole)->Inhole)
+                CrouchStandController->setActive(false);
+        });
 }
 
 void CharacterControl::DropAll() {

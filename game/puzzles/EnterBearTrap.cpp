@@ -27,6 +27,10 @@ constexpr std::array<std::string_view, 9> kFreeingItems = {
     "Battery", "chaincutter", "oldkey", "secretkey", "screwdriver",
     "padlock", "teddy",       "hammer", "shotgun"};
 
+/// Metres between the trap and a player it still holds: only the day change (or another move
+/// of the player) takes a held player farther.
+constexpr float kHoldReach = 2;
+
 bool isFreeingItem(const SceneObject& o) {
     return std::find(kFreeingItems.begin(), kFreeingItems.end(), o.tag()) != kFreeingItems.end();
 }
@@ -68,6 +72,7 @@ void EnterBearTrap::reflect(Reflector& r) {
 }
 
 void EnterBearTrap::update() {
+    letGoOfAnAbsentPlayer();
     if (isFull(*FillBar))
         Unlock();
     advanceBar();
@@ -119,16 +124,29 @@ void EnterBearTrap::Unlock() {
         return;
     Settings->setActive(true);
     Joystic->setActive(true);
+    release();
+    Player->canMove = true;
+    RemovedTrap->play();
+    PressButton = false;
+    TrapSound->setEnabled(true);
+}
+
+// The hold ends and the spent trap goes, at the end of the frame.
+void EnterBearTrap::release() {
     Blood->setActive(false);
     PlayerStucked = false;
     tagParts("Untagged");
     TrapCol->setEnabled(false);
-    Player->canMove = true;
     freed_ = true;
     scene().remove(object());
-    RemovedTrap->play();
-    PressButton = false;
-    TrapSound->setEnabled(true);
+}
+
+// A player put back in the bedroom by a lost day is no longer in the jaws: the hold ends there,
+// and the morning gives the controls back itself.
+void EnterBearTrap::letGoOfAnAbsentPlayer() {
+    if (PlayerStucked && !freed_ &&
+        glm::distance(Player->object().position(), object().position()) > kHoldReach)
+        release();
 }
 
 void EnterBearTrap::tagParts(const char* tag) {

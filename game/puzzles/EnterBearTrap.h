@@ -61,7 +61,8 @@ class EnterBearTrap : public PressAndHold {
 
     /// Fields in scene order; removeBar and PressButton are the press-and-hold bar's.
     void reflect(Reflector& r) override;
-    /// Frees the player once FillBar is full, then advances removeBar.
+    /// Lets go of a player moved away, frees the player once FillBar is full, then advances
+    /// removeBar.
     void update() override;
     /// The player is caught; a carried item springs the trap.
     void onTriggerEnter(SceneObject& other) override;
@@ -75,6 +76,8 @@ class EnterBearTrap : public PressAndHold {
 
   private:
     void spring();
+    void release();
+    void letGoOfAnAbsentPlayer();
     void tagParts(const char* tag);
 
     bool freed_ = false;

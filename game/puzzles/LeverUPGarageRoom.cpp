@@ -91,4 +91,10 @@ Sequence LeverUPGarageRoom::LeverReturn() {
     LeverCol->setEnabled(true);
 }
 
+const SceneObject* LeverUPGarageRoom::rayEye() const { return SeeRay.get(); }
+
+LayerMask LeverUPGarageRoom::rayLayers() const { return layersOnceStarted(*this, layerMask); }
+
+bool LeverUPGarageRoom::looksFor(std::string_view tag) const { return tag == "LeverUP" || tag == "placebattery"; }
+
 } // namespace nl

@@ -1,6 +1,7 @@
 #pragma once
 // The garage: a battery holder and the lever that opens the garage door. Every pull plays the
 // lever; only a pull with the battery in its holder opens the door, once and for good.
+#include "game/RayUser.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -13,7 +14,7 @@ class Locks;
 class NavObstacle;
 class SoundSource;
 
-class LeverUPGarageRoom : public Behaviour {
+class LeverUPGarageRoom : public Behaviour, public RayUser {
   public:
     LeverUPGarageRoom();
     ~LeverUPGarageRoom() override;
@@ -50,6 +51,9 @@ class LeverUPGarageRoom : public Behaviour {
     Ref<SoundSource> PlaceSound;
 
     void reflect(Reflector& r) override;
+    const SceneObject* rayEye() const override;
+    LayerMask rayLayers() const override;
+    bool looksFor(std::string_view tag) const override;
     /// Switches the lever's volume on and inverts the layer mask.
     void start() override;
     /// The lever and holder offers from the look ray.

@@ -423,4 +423,15 @@ Sequence Locks::BothFalledMine() {
     Plate->play("fall");
 }
 
+const SceneObject* Locks::rayEye() const { return SeeRay.get(); }
+
+LayerMask Locks::rayLayers() const { return layersOnceStarted(*this, layerMask); }
+
+bool Locks::looksFor(std::string_view tag) const {
+    for (const Offer& offer : kOffers)
+        if (tag == offer.tag)
+            return true;
+    return false;
+}
+
 } // namespace nl

@@ -3,6 +3,7 @@
 // shows its offer; the offer's operation shows the missing tool's hint or solves the puzzle,
 // which takes the target's tag (or switches off its volume) so it is never offered again. One
 // hint timer hides every puzzle hint, those of the planks, the garage and the car included.
+#include "game/RayUser.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -18,7 +19,7 @@ class PhysicsBody;
 class Planks;
 class SoundSource;
 
-class Locks : public Behaviour {
+class Locks : public Behaviour, public RayUser {
   public:
     Locks();
     ~Locks() override;
@@ -147,6 +148,9 @@ class Locks : public Behaviour {
     Ref<Animator> RH2;
 
     void reflect(Reflector& r) override;
+    const SceneObject* rayEye() const override;
+    LayerMask rayLayers() const override;
+    bool looksFor(std::string_view tag) const override;
     /// Clears the lever, book and first screw flags and inverts the layer mask.
     void start() override;
     /// Hint timer, look ray and offers, screw checks, then the jail and the shelf.

@@ -54,6 +54,10 @@ void Behaviour::stopSequence(std::string_view name) { scene().sequences().stop(*
 
 void Behaviour::stopAllSequences() { scene().sequences().stopAll(*this); }
 
+bool Behaviour::step(const char* where, const std::function<void()>& fn) {
+    return scene().guarded(*this, where, fn);
+}
+
 bool Behaviour::invoke(std::string_view name, const OpArg& arg) {
     const auto& ops = methodsOf(*this).operations;
     auto it = ops.find(name);

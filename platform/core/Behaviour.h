@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 
+#include <functional>
 #include <string_view>
 
 namespace nl {
@@ -36,6 +37,11 @@ public:
     /// Calls the operation `name` (declared in reflect) with an optional argument; returns false
     /// when this class has no such operation.
     bool invoke(std::string_view name, const OpArg& arg = {});
+
+    /// Runs one step of a longer operation: a missing reference inside ends that step only
+    /// (reported like any other, as met in `where`), so the checks after it still run. Returns
+    /// false when the step ended that way.
+    bool step(const char* where, const std::function<void()>& fn);
 
     /// True once start has run.
     bool started() const { return started_; }

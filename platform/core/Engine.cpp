@@ -8,7 +8,9 @@ namespace nl {
 
 Engine::Engine(const EngineConfig& config)
     : config_(config), log_(config.logPath),
-      settings_(std::make_unique<SettingsStore>(config.settingsPath, log_)), random_(config.seed) {
+      settings_(std::make_unique<SettingsStore>(config.settingsPath, log_,
+                                                config.makeSettingsFolder)),
+      random_(config.seed) {
     if (!config.contentDir.empty())
         if (auto error = scenes_.load(config.contentDir))
             log_.warning(*error);

@@ -21,6 +21,8 @@ class Scene;
 struct EngineConfig {
     /// The settings file (see SettingsStore::resolvePath).
     std::string settingsPath;
+    /// Writes of the settings make its folder when missing (its default location only).
+    bool makeSettingsFolder = false;
     /// A log file; empty logs to stderr only.
     std::string logPath;
     /// Seed of the random numbers.

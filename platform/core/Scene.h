@@ -80,6 +80,10 @@ public:
     /// Runs one frame of `seconds` real time: input, fixed steps, starts, updates, sequences,
     /// late updates, removals.
     void frame(float seconds);
+    /// The component classes the scene file says it must place (its "requires" list).
+    const std::vector<std::string>& required() const { return required_; }
+    void require(std::string className) { required_.push_back(std::move(className)); }
+
     /// Tests: shuffle the start and update order each frame with `seed` (nullopt: scene order).
     void setOrderShuffle(std::optional<uint64_t> seed);
     /// Defers activation while a scene file or a copy is built; nests.
@@ -152,6 +156,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> owned_;
     std::vector<SceneObject*> roots_;
     std::vector<SceneObject*> templates_;
+    std::vector<std::string> required_;
     std::vector<Behaviour*> behaviours_;
     bool behaviourHoles_ = false;
     std::vector<Behaviour*> pendingStarts_;

@@ -140,11 +140,14 @@ private:
             return;
         }
         for (auto& [key, value] : doc.items())
-            if (key != "include" && key != "templates" && key != "objects")
+            if (key != "include" && key != "templates" && key != "objects" && key != "requires")
                 fail({}, {}, {},
-                     "unknown key \"" + key + "\" (expected \"include\", \"templates\", \"objects\")");
+                     "unknown key \"" + key +
+                         "\" (expected \"include\", \"templates\", \"objects\", \"requires\")");
         if (doc.contains("include"))
             collectIncludes(doc["include"], file, depth);
+        if (doc.contains("requires"))
+            collectRequired(doc["requires"]);
         if (doc.contains("templates") && !doc["templates"].is_object())
             fail({}, {}, {}, "\"templates\" must be a JSON object of templates by name");
         else if (doc.contains("templates"))
@@ -159,6 +162,22 @@ private:
             else
                 for (const json& def : doc["objects"])
                     objectDefs_.push_back({&def, file});
+        }
+    }
+
+    // The component classes the scene must place somewhere (the scene check looks for them).
+    void collectRequired(const json& list) {
+        if (!list.is_array()) {
+            fail({}, {}, "requires", "must be a list of component class names");
+            return;
+        }
+        for (const json& entry : list) {
+            if (!entry.is_string())
+                fail({}, {}, "requires", "must be a list of component class names");
+            else if (!engine_.registry().create(entry.get<std::string>()))
+                fail({}, {}, "requires", "unknown component class \"" + entry.get<std::string>() + "\"");
+            else
+                scene_.require(entry.get<std::string>());
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@ using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std:
 constexpr int kFormatVersion = 1;
 // Real settings take a few hundred bytes; anything this large is not ours to read or replace.
 constexpr size_t kMaxFileBytes = 1u << 20;
+constexpr size_t kMaxKeyBytes = 1024;
 
 std::string errnoText(int err) {
     return std::error_code(err, std::generic_category()).message();
@@ -40,24 +42,42 @@ std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
-enum class ReadStatus { Ok, Missing, Failed, TooLarge };
+// Failed: a regular file that cannot be read (set aside); Refused: a path that is no regular
+// file or cannot even be looked at (left alone).
+enum class ReadStatus { Ok, Missing, Failed, TooLarge, Refused };
+
+// What a path that is no regular file is, for messages.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "no regular file";
+}
 
 // Opens without blocking (a FIFO would wait for a writer) and reads only a regular file, and
 // never more than kMaxFileBytes of it (a link to a device could be read forever).
 ReadStatus readFile(const std::string& path, std::string& text, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        // ENOTDIR: a component of the path is a file, so this file cannot exist either.
-        if (errno == ENOENT || errno == ENOTDIR)
-            return ReadStatus::Missing;
-        error = errnoText(errno);
-        return ReadStatus::Failed;
-    }
     struct stat st {};
+    if (fd < 0) {
+        const int err = errno;
+        // ENOTDIR: a component of the path is a file, so this file cannot exist either.
+        if (err == ENOENT || err == ENOTDIR)
+            return ReadStatus::Missing;
+        // A regular file that cannot be read is set aside; anything else is not ours to move.
+        const bool known = ::stat(path.c_str(), &st) == 0;
+        error = known && !S_ISREG(st.st_mode) ? "it is " + kindOf(st.st_mode) : errnoText(err);
+        return known && S_ISREG(st.st_mode) ? ReadStatus::Failed : ReadStatus::Refused;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = "it is not a regular file";
+        error = "it is " + kindOf(st.st_mode);
         ::close(fd);
-        return ReadStatus::Failed;
+        return ReadStatus::Refused;
     }
     if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
         ::close(fd);
@@ -115,12 +135,6 @@ fs::path directoryOf(const std::string& path) {
 // an empty string with `error` filled.
 std::string writeTemporary(const std::string& path, const std::string& text, std::string& error) {
     const fs::path dir = directoryOf(path);
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        error = "cannot create directory " + dir.string() + ": " + ec.message();
-        return {};
-    }
     std::string temp = path + ".tmp." + std::to_string(::getpid()) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -152,6 +166,36 @@ std::string writeFileAtomically(const std::string& path, const std::string& text
     }
     return syncDirectory(directoryOf(path));
 }
+
+// Holds an exclusive lock on a folder while it lives, so that games sharing a settings file
+// take turns at its read, merge and replace. The folder is locked, not the file, because each
+// write replaces the file by another.
+class FolderLock {
+  public:
+    explicit FolderLock(const fs::path& dir)
+        : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0) {
+            error_ = "cannot open directory " + dir.string() + ": " + errnoText(errno);
+            return;
+        }
+        while (::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR) {
+                error_ = "cannot lock directory " + dir.string() + ": " + errnoText(errno);
+                return;
+            }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    const std::string& error() const { return error_; }
+
+  private:
+    int fd_;
+    std::string error_;
+};
 
 // The writer's process id in "<pid>.XXXXXX"; 0 when the name has none.
 pid_t writerOf(const std::string& suffix) {
@@ -327,8 +371,8 @@ const char* nonEmptyEnv(const char* name) {
 
 } // namespace
 
-SettingsStore::SettingsStore(std::string filePath, Log& log)
-    : path_(std::move(filePath)), log_(log) {
+SettingsStore::SettingsStore(std::string filePath, Log& log, bool makeFolder)
+    : path_(std::move(filePath)), log_(log), makeFolder_(makeFolder) {
     load();
 }
 
@@ -344,6 +388,12 @@ void SettingsStore::load() {
         return;
     case ReadStatus::Failed:
         setAsideCorrupt("it cannot be read: " + error);
+        return;
+    case ReadStatus::Refused:
+        refused_ = "the settings file " + path_ + " cannot be used: " + error +
+                   "; it was left as it is";
+        log_.warning(refused_ + ", and no setting is saved this run");
+        readOnly_ = true;
         return;
     case ReadStatus::TooLarge:
         log_.warning("settings file " + path_ + " is larger than 1 MB; starting with defaults, "
@@ -389,12 +439,19 @@ void SettingsStore::copyAsideDropped(const std::string& text,
     for (const std::string& entry : dropped)
         log_.warning("settings file " + path_ + ": dropped " + entry + "; " + kept);
     // Rewrite the file without the bad entries only once the original is safe.
-    dirty_ = error.empty();
+    rewrite_ = error.empty();
 }
 
 void SettingsStore::store(std::string_view key, SettingsValue value) {
     if (!validUtf8(key)) {
         log_.warning("settings key " + inQuotes(key) + " is not valid UTF-8; not stored");
+        return;
+    }
+    // The file must stay small enough to be read back; a key this long is no setting.
+    if (key.size() > kMaxKeyBytes) {
+        log_.warning("settings key " + inQuotes(key.substr(0, 40)) + "... is " +
+                     std::to_string(key.size()) + " bytes long, more than " +
+                     std::to_string(kMaxKeyBytes) + "; not stored");
         return;
     }
     const auto it = values_.find(key);
@@ -404,7 +461,7 @@ void SettingsStore::store(std::string_view key, SettingsValue value) {
         return;
     else
         it->second = value;
-    dirty_ = true;
+    changed_.emplace(key);
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
@@ -441,14 +498,15 @@ bool SettingsStore::hasKey(std::string_view key) const {
 }
 
 void SettingsStore::flush() {
-    if (!dirty_ || readOnly_)
+    if ((changed_.empty() && !rewrite_) || readOnly_)
         return;
-    const std::string error = writeFileAtomically(path_, serialize(values_));
+    const std::string error = writeMerged();
     if (error.empty()) {
         keepWrittenFiles();
         if (writeFailing_)
             log_.info("settings file " + path_ + " written again");
-        dirty_ = writeFailing_ = false;
+        changed_.clear();
+        rewrite_ = writeFailing_ = false;
         return;
     }
     // The engine flushes every frame: warn once per run of failures, not sixty times a second.
@@ -456,6 +514,49 @@ void SettingsStore::flush() {
         log_.warning("cannot write settings file " + path_ + ": " + error +
                      "; the values are kept in memory and the write is retried");
     writeFailing_ = true;
+}
+
+// Another game may share the file: under the lock, this run's changes go over what the file
+// holds now, so neither game's changes are lost.
+std::string SettingsStore::writeMerged() {
+    const fs::path dir = directoryOf(path_);
+    std::error_code ec;
+    if (makeFolder_ && (fs::create_directories(dir, ec), ec))
+        return "cannot create directory " + dir.string() + ": " + ec.message();
+    const FolderLock lock(dir);
+    if (!lock.error().empty())
+        return lock.error();
+    std::string text, error;
+    SettingsValues merged;
+    switch (readFile(path_, text, error)) {
+    case ReadStatus::Ok:
+        merged = onDisk(text);
+        break;
+    case ReadStatus::Missing:
+        break;
+    case ReadStatus::TooLarge:
+        return "it has grown larger than 1 MB and is left as it is";
+    default:
+        return error;
+    }
+    for (const std::string& key : changed_)
+        merged.insert_or_assign(key, values_.find(key)->second);
+    text = serialize(merged);
+    if (text.size() > kMaxFileBytes)
+        return "it would be larger than 1 MB, which no start could read back";
+    return writeFileAtomically(path_, text);
+}
+
+// The values of the file as another game left it; a broken file is set aside as at the start.
+SettingsValues SettingsStore::onDisk(const std::string& text) {
+    ParseResult parsed = parseSettings(text);
+    if (!parsed.fatal.empty())
+        setAsideCorrupt(parsed.fatal);
+    return std::move(parsed.values);
+}
+
+bool SettingsStore::defaultLocation(const std::string& flagValue) {
+    return flagValue.empty() && !nonEmptyEnv("NIGHTLATCH_SETTINGS");
 }
 
 std::string SettingsStore::resolvePath(const std::string& flagValue) {

@@ -91,6 +91,12 @@ SceneRenderer::SceneRenderer(Log& log) : shadows_(log), particles_(log) {
           shadowedShapes_.build("shadowed shape", shadowed.c_str(), log) &&
           sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, log);
     glGenVertexArrays(1, &emptyVao_);
+    glGenQueries(1, &query_);
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteQueries(1, &query_);
+    glDeleteVertexArrays(1, &emptyVao_);
 }
 
 void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
@@ -102,6 +108,8 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     glDepthMask(GL_TRUE);
     const Camera* camera = world.activeCamera();
     drawn_ = 0;
+    stats_ = {};
+    meshes_.resetDrawCalls();
     if (!camera || !ok_) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -139,6 +147,7 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     glDisable(GL_BLEND);
     particles_.draw(world, *camera, viewProj_);
     drawn_ = static_cast<int>(opaque_.size() + blended_.size());
+    stats_.drawCalls = meshes_.drawCalls() + (camera->drawSky ? 1 : 0) + (particles_.drawn() > 0);
 }
 
 void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
@@ -249,7 +258,7 @@ void SceneRenderer::renderShadow(const RenderWorld& world, const Camera& camera,
 }
 
 // Only the lights that reach the shape's box go to the shader: most shapes see two or three.
-void SceneRenderer::uploadLightsFor(const Bounds& box) {
+int SceneRenderer::uploadLightsFor(const Bounds& box) {
     Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], color[shaders::kMaxLights];
     GLsizei n = 0;
     int shadowIndex = -1;
@@ -267,22 +276,32 @@ void SceneRenderer::uploadLightsFor(const Bounds& box) {
     glUniform1i(program_->shadowLight, shadowIndex);
     glUniform1i(program_->lightCount, n);
     if (n == 0)
-        return;
+        return 0;
     glUniform4fv(program_->lightPos, n, glm::value_ptr(pos[0]));
     glUniform4fv(program_->lightDir, n, glm::value_ptr(dir[0]));
     glUniform4fv(program_->lightColor, n, glm::value_ptr(color[0]));
+    return n;
 }
 
 void SceneRenderer::drawShape(const Item& item) {
     const MeshRenderer& r = *item.renderer;
-    uploadLightsFor(item.box);
+    const int lights = uploadLightsFor(item.box);
     const Color c = r.color;
     glUniform4f(program_->color, c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
     glUniform1f(program_->emission, std::max(r.emission, 0.f));
     glUniform1f(program_->highlight, std::clamp(r.highlight, 0.f, 1.f));
+    if (counting_)
+        glBeginQuery(GL_SAMPLES_PASSED, query_);
     forEachPart(r, [this, &item](ShapeMeshes::Kind kind, const Mat4& model) {
         drawPart(kind, model, item.cullBackFaces);
     });
+    if (counting_) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint64 samples = 0;
+        glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &samples);
+        stats_.litSamples += static_cast<long long>(samples);
+        stats_.lightEvaluations += static_cast<long long>(samples) * lights;
+    }
 }
 
 void SceneRenderer::drawPart(ShapeMeshes::Kind kind, const Mat4& model, bool cullBackFaces) {

@@ -21,6 +21,16 @@ class Log;
 class MeshRenderer;
 class RenderWorld;
 
+/// What the last frame cost, for the benchmarks.
+struct RenderStats {
+    /// GL draw calls of the scene: shapes, shadow pass, sky and particles.
+    int drawCalls = 0;
+    /// Samples the lit shape shader wrote, and those times the lights each was given; both 0
+    /// unless counting is on (see SceneRenderer::setCounting).
+    long long litSamples = 0;
+    long long lightEvaluations = 0;
+};
+
 /// The light the renderer carries with the view: dim, so the scene's lamps still lead.
 struct ViewLight {
     /// Colour times intensity, linear RGB.
@@ -33,6 +43,9 @@ class SceneRenderer {
   public:
     /// Builds the shaders and meshes; ok() says whether the shaders compiled.
     explicit SceneRenderer(Log& log);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
     /// True when every shader compiled and linked.
     bool ok() const { return ok_; }
 
@@ -44,6 +57,11 @@ class SceneRenderer {
     const Mat4& viewProjection() const { return viewProj_; }
     /// Shapes drawn in the last frame (after culling).
     int drawnShapes() const { return drawn_; }
+    /// What the last frame drew.
+    const RenderStats& stats() const { return stats_; }
+    /// Counts the lit samples of every shape drawn (an occlusion query per shape, waited for at
+    /// the frame's end: slow, for measuring only).
+    void setCounting(bool on) { counting_ = on; }
     /// The travelling view light's settings.
     ViewLight& viewLight() { return viewLight_; }
 
@@ -69,7 +87,7 @@ class SceneRenderer {
     };
     void drawSky(const RenderWorld& world);
     void chooseLights(const RenderWorld& world, const Camera& camera);
-    void uploadLightsFor(const Bounds& box);
+    int uploadLightsFor(const Bounds& box);
     void renderShadow(const RenderWorld& world, const Camera& camera, int width, int height);
     void setFrameUniforms(const RenderWorld& world, const Camera& camera);
     void drawShape(const Item& item);
@@ -94,6 +112,9 @@ class SceneRenderer {
     ParticleRenderer particles_;
     int shadowSlot_ = -1; // index into frameLights_ of the shadow-casting light, or -1
     int drawn_ = 0;
+    RenderStats stats_;
+    bool counting_ = false;
+    unsigned query_ = 0;
     int culling_ = -1; // face culling in force: -1 off, else 1 when mirrored, 0 when not
     unsigned target_ = 0; // the framebuffer this frame draws into
     float aspect_ = 1;

@@ -141,6 +141,7 @@ ShapeMeshes::~ShapeMeshes() {
 }
 
 void ShapeMeshes::draw(Kind kind) const {
+    ++drawCalls_;
     glBindVertexArray(vaos_[kind]);
     glDrawElements(GL_TRIANGLES, counts_[kind], GL_UNSIGNED_SHORT, nullptr);
 }

@@ -24,6 +24,9 @@ class ShapeMeshes {
 
     /// Draws `kind` with the bound program (attribute 0 position, 1 normal).
     void draw(Kind kind) const;
+    /// Draw calls made since the last resetDrawCalls().
+    int drawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
     /// Triangles of `kind` (for the benchmark's figures).
     int triangles(Kind kind) const { return counts_[kind] / 3; }
 
@@ -31,6 +34,7 @@ class ShapeMeshes {
     std::array<unsigned, KindCount> vaos_{};
     std::array<unsigned, KindCount * 2> buffers_{};
     std::array<int, KindCount> counts_{};
+    mutable int drawCalls_ = 0;
 };
 
 class MeshRenderer;

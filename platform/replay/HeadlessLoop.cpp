@@ -7,9 +7,10 @@
 
 namespace nl {
 
-int64_t runHeadless(Engine& engine, ReplaySession& session, int64_t frames) {
+int64_t runHeadless(Engine& engine, ReplaySession& session, int64_t frames,
+                    const std::function<bool()>& stop) {
     int64_t ran = 0;
-    for (; (frames < 0 || ran < frames) && !engine.quitRequested(); ++ran) {
+    for (; (frames < 0 || ran < frames) && !engine.quitRequested() && !(stop && stop()); ++ran) {
         Scene* scene = engine.scene();
         InputSystem* input = scene ? scene->system<InputSystem>() : nullptr;
         float dt = 1.f / 60.f;

@@ -117,10 +117,6 @@ std::string bodyText(const Recording& r) {
 
 bool RecordingWriter::open(const std::string& path, const Recording& r, std::string& error) {
     finish();
-    std::error_code ec;
-    const auto folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, ec);
     file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file_) {
         error = "cannot write the recording " + path;
@@ -128,6 +124,7 @@ bool RecordingWriter::open(const std::string& path, const Recording& r, std::str
     }
     path_ = path;
     // A pipe, a terminal or the page's console: each line as it is written, for who reads along.
+    std::error_code ec;
     eachLine_ = !std::filesystem::is_regular_file(path, ec);
     frames_ = 0;
     checksum_ = kFnvOffset;

@@ -45,7 +45,7 @@ class RecordingWriter {
     RecordingWriter& operator=(const RecordingWriter&) = delete;
     ~RecordingWriter() { finish(); }
 
-    /// Creates `path` (and its folder) and writes the header of `recording` and the scenes and
+    /// Creates `path` (never its folder) and writes the header of `recording` and the scenes and
     /// frames it already holds; false with `error` set when the file cannot be written.
     bool open(const std::string& path, const Recording& recording, std::string& error);
     /// Appends a scene stamp (before the frame it names).

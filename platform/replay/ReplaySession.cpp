@@ -256,6 +256,7 @@ std::string ReplaySession::toggleSaving(const std::string& folder) {
     savingFrom_.reset();
     std::string path = folder + "/" + dateTime() + ".nlrec";
     std::error_code ec; // a folder it cannot look into fails below, where the writer says so
+    std::filesystem::create_directories(folder, ec); // the game's own folder, not one named by a user
     for (int n = 2; fs::exists(path, ec); ++n)
         path = folder + "/" + dateTime() + "-" + std::to_string(n) + ".nlrec";
     RecordingWriter writer;

@@ -84,7 +84,8 @@ class ReplaySession {
     bool finish();
 
     /// F2: the first call starts marking the run as saved; the next writes the whole run (a
-    /// replay needs it from the start) to `folder`/<date and time>.nlrec. Returns the log line.
+    /// replay needs it from the start) to `folder`/<date and time>.nlrec, making `folder` (the
+    /// game's own recordingsFolder()) when missing. Returns the log line.
     std::string toggleSaving(const std::string& folder);
     /// True while the game must see only the replayed input (no live devices).
     bool replaying() const { return replaying_; }

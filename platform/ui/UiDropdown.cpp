@@ -44,7 +44,14 @@ UiBox UiDropdown::optionScreenBox(int index) const {
     if (!rect)
         return {};
     const UiBox box = rect->screenBox();
-    return {box.min - Vec2(0, box.size.y * static_cast<float>(index + 1)), box.size};
+    const float rows = static_cast<float>(options.size());
+    const UiSystem* ui = scene().system<UiSystem>();
+    const float screenTop = ui ? ui->screenSize().y : box.min.y + box.size.y * (rows + 1);
+    // Below the control unless that runs off the bottom and above fits.
+    const bool above = box.min.y - box.size.y * rows < 0 &&
+                       box.min.y + box.size.y * (rows + 1) <= screenTop;
+    const float first = above ? box.min.y + box.size.y * rows : box.min.y - box.size.y;
+    return {Vec2(box.min.x, first - box.size.y * static_cast<float>(index)), box.size};
 }
 
 int UiDropdown::optionAt(Vec2 screenPoint) const {

@@ -1,6 +1,7 @@
 #pragma once
 // A drop-down list. A click opens it: its entries show as rows of the control's own height,
-// stacked below it, on top of everything; the next press picks the row under it (or closes the
+// stacked below it (above it when they would run off the bottom of the screen and fit above),
+// on top of everything; the next press picks the row under it (or closes the
 // list when it misses every row). Its change event fires when the player picks a different
 // entry and when code sets a different index.
 #include "platform/ui/UiCall.h"

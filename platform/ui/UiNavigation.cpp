@@ -154,8 +154,14 @@ void UiNavigation::submit(UiSystem& ui, UiSelectable& control) {
 }
 
 void UiNavigation::run(Scene& scene, UiSystem& ui, NavCommand command) {
-    if (ui.openDropdown() && focus_.get() == ui.openDropdown() && runInOpenList(ui, command))
-        return;
+    if (UiDropdown* list = ui.openDropdown()) {
+        if (focus_.get() != list || row_ < 0) { // opened by a pointer: the keys follow it there
+            focus_.set(list);
+            row_ = list->value();
+        }
+        if (runInOpenList(ui, command))
+            return;
+    }
     if (command == NavCommand::Cancel)
         return;
     const std::vector<UiSelectable*> controls = reachable(scene);

@@ -1,8 +1,9 @@
 #pragma once
 // Operating the user interface without pointing: a focus moves between the controls a finger
 // could reach now (usable, on screen and not covered), arrows by direction and Next/Previous in
-// reading order; Submit presses the focused control. An open drop-down takes Up/Down to move
-// its highlighted row, Submit to pick it and Cancel to close it. Commands are queued and carried
+// reading order; Submit presses the focused control. An open drop-down, however it was opened,
+// takes the focus and Up/Down to move its highlighted row, Submit to pick it and Cancel to close
+// it. Commands are queued and carried
 // out at the start of the next frame, after the pointer events, so controls run their handlers
 // inside the frame as they do for touches.
 #include "platform/core/Ref.h"

@@ -1,10 +1,12 @@
 #pragma once
 // An on/off switch. Its change event fires when the player flips it and when code sets a value
-// different from the current one; setting the same value fires nothing.
+// different from the current one; setting the same value fires nothing. Toggles sharing a group
+// name are exclusive: one going on first switches the others off, with their events.
 #include "platform/ui/UiCall.h"
 #include "platform/ui/UiListeners.h"
 #include "platform/ui/UiSelectable.h"
 
+#include <string>
 #include <vector>
 
 namespace nl {
@@ -15,8 +17,10 @@ class UiToggle : public UiSelectable {
     std::vector<UiCall> onValueChanged;
     /// C++ subscribers, run after onValueChanged with the new state.
     UiListeners<bool> changed;
+    /// The exclusive group this toggle belongs to in its scene, or empty for none.
+    std::string group;
 
-    /// Scene fields: interactable, isOn, onValueChanged.
+    /// Scene fields: interactable, isOn, onValueChanged, group.
     void reflect(Reflector& r) override;
     /// Reports onValueChanged bindings that cannot run.
     void checkBindings() const override { checkCalls(onValueChanged, *this, "onValueChanged"); }
@@ -35,6 +39,8 @@ class UiToggle : public UiSelectable {
     void onPointerClick(const PointerEvent&) override { userToggle(); }
 
   private:
+    void switchOffOthers();
+
     bool isOn_ = true;
 };
 

@@ -218,7 +218,7 @@ TEST(FlowPurpose, MountingTheLeverPlaysTheJailCutsceneWhichSkipEnds) {
     house.wake();
     house.pickUp("LeverObj", "LeverButton");
     ASSERT_TRUE(house.hand().HasLever);
-    house.lookAt("Puzzles/Jail/LeverPlace", {0, 0.4f, 1.2f});
+    house.lookAt("Puzzles/Jail/LeverPlace", {0, 1.2f});
     house.press("PuzzleCanvas/LeverButton");
     house.run(1.5f);
     EXPECT_TRUE(house.shown("Puzzles/JailCutscene/Camera"));

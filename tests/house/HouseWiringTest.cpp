@@ -1,10 +1,15 @@
 // The house's own wiring, as a player meets it: the puzzles, the pause menu and the day change
 // act on the objects the player sees, not on the demo yard's stand-ins.
+#include "game/enemies/Muldra.h"
+#include "game/items/Door.h"
 #include "game/items/Interact.h"
 #include "game/menus/SettingsKeys.h"
 #include "game/player/CharacterControl.h"
+#include "game/player/CrouchBlock.h"
+#include "game/puzzles/EnterBearTrap.h"
 #include "game/puzzles/Locks.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiToggle.h"
@@ -110,6 +115,75 @@ TEST_F(HouseWiringTest, ALookSpeedChosenInThePauseMenuIsStoredAndKeptOnResume) {
     pause();
     resume();
     EXPECT_FLOAT_EQ(player->lookSpeed, 0.6f);
+}
+
+class HouseTrapTest : public HouseWiringTest {
+protected:
+    void SetUp() override {
+        keys::Difficulty.write(game.engine.settings(), 4); // Practice: nobody comes to the trap
+        HouseWiringTest::SetUp();
+        game.frames(9 * 50); // the opening gives the player control
+    }
+    // Walks the player into the trap by the back step and waits for the jaws.
+    void stepIntoTheTrap() {
+        trap = at("Puzzles/BearTrap").get<EnterBearTrap>();
+        ASSERT_TRUE(trap);
+        const Vec3 jaws = at("Puzzles/BearTrap").position();
+        at("Player").setPosition({jaws.x, at("Player").position().y, jaws.z});
+        game.frames(5);
+        ASSERT_TRUE(trap->PlayerStucked);
+    }
+    void loseTheDay() {
+        player->DeadPlayer();
+        game.frames(20 * 50); // the transition and the opening of the next morning
+    }
+
+    EnterBearTrap* trap = nullptr;
+};
+
+// Caught while held, the player wakes in the bedroom free: no blood, and the pause menu gives
+// back the stick and the moves.
+TEST_F(HouseTrapTest, ALostDayFreesThePlayerFromTheTrap) {
+    stepIntoTheTrap();
+    loseTheDay();
+    EXPECT_EQ(house->findPath("Puzzles/BearTrap"), nullptr) << "the spent trap stays";
+    EXPECT_FALSE(at("PuzzleCanvas/Blood").activeSelf());
+    pause();
+    resume();
+    EXPECT_TRUE(at("Canvas/Joystick").activeSelf());
+    EXPECT_TRUE(player->canMove);
+}
+
+// With the freed trap gone, the resume's later checks still run: in a crawl space the posture
+// buttons stay hidden.
+TEST_F(HouseTrapTest, AResumeInACrawlSpaceAfterTheTrapIsGoneKeepsThePostureButtonsHidden) {
+    stepIntoTheTrap();
+    trap->Unlock();
+    game.frames(2);
+    ASSERT_EQ(house->findPath("Puzzles/BearTrap"), nullptr);
+    SceneObject& hole = at("CrawlSpaces/Crawl1");
+    at("Player").setPosition(hole.position());
+    game.frames(5);
+    ASSERT_TRUE(hole.get<CrouchBlock>()->Inhole);
+    pause();
+    resume();
+    EXPECT_FALSE(at("Canvas/CrouchStandController").activeSelf());
+    EXPECT_TRUE(at("Canvas/Joystick").activeSelf());
+}
+
+// The long outdoor sight: an enemy in the corridor sees the player on the lawn through the open
+// back door, past the inside and outside volumes and the ambience beds in between.
+TEST_F(HouseWiringTest, AnEnemyIndoorsSeesThePlayerInTheYardThroughTheBackDoor) {
+    game.frames(9 * 50); // the enemies are released
+    at("Doors/Door12").get<Door>()->PlayAnimationDoor();
+    at("Player").setPosition({0.5f, at("Player").position().y, 18.25f});
+    game.frames(2 * 50);
+    auto& muldra = part<Muldra>("Enemies/Muldra");
+    ASSERT_TRUE(muldra.isActiveAndEnabled());
+    ASSERT_TRUE(at("Enemies/Muldra").get<NavAgent>()->warp({12, 0, 18.25f}));
+    muldra.chasing = false;
+    game.frames(1);
+    EXPECT_TRUE(muldra.chasing);
 }
 
 } // namespace

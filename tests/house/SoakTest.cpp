@@ -1,7 +1,9 @@
 // The whole house at Normal with every enemy and the ghost on, the bot playing until it escapes or
-// the five days are gone: nothing may crash, every catch costs exactly one day, and the hand never
-// holds two things. How it went is printed, not asserted.
+// the five days are gone: nothing may crash, every catch costs exactly one day, the hand never
+// holds two things, and the bot never stops playing before the game is decided. How it went is
+// printed, not asserted.
 #include "bot/Bot.h"
+#include "bot/GameRecord.h"
 #include "bot/HousePlan.h"
 #include "game/flow/DaysManager.h"
 #include "game/items/Interact.h"
@@ -11,7 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <iostream>
-#include <memory>
 
 namespace nl {
 namespace {
@@ -35,32 +36,27 @@ TEST_P(SoakTest, FiveDaysWithEveryoneHuntingKeepTheRulesOfTheGame) {
     const Interact* hand = house.findPath("Player")->get<Interact>();
     ASSERT_TRUE(days && hand);
 
-    std::unique_ptr<Bot> bot;
+    Bot bot(game.engine);
+    bot.setPlanner([&house] {
+        std::string unused;
+        return escapePlan(house, unused);
+    });
+    GameRecord record;
     float day = days->DaysCounter;
-    int catches = 0, replans = 0;
-    bool escaped = false;
     // Eight minutes of game time at most: time for five lost days with their mornings, and a
     // bound for a bot that hides well, inside a few minutes of the sanitizer build on CI.
-    for (int frame = 0; frame < 60 * 480 && !escaped; ++frame) {
-        if (!bot || !bot->update()) {
-            std::string error;
-            bot = std::make_unique<Bot>(game.engine);
-            bot->add(escapePlan(house, error));
-            ++replans;
-        }
+    for (int frame = 0; frame < 60 * 480 && !record.decided(); ++frame) {
+        ASSERT_TRUE(bot.update()) << "the bot stopped at frame " << frame << ": " << bot.failure();
         game.engine.frame(1.f / 60.f);
+        record.observe(house, 1.f / 60.f);
         ASSERT_LE(carried(*hand), 1) << "frame " << frame;
         if (days->DaysCounter != day) {
             ASSERT_FLOAT_EQ(days->DaysCounter, day + 1) << "frame " << frame;
             day = days->DaysCounter;
-            ++catches;
         }
-        escaped = house.findPath("EndingCanvas")->activeInHierarchy();
-        if (days->GameOver)
-            break;
     }
-    std::cout << "soak seed " << GetParam() << ": " << (escaped ? "escaped" : "did not escape") << ", days lost "
-              << catches << ", plans started " << replans << '\n';
+    std::cout << "soak seed " << GetParam() << ": " << record.summary() << ", planned again " << bot.replans()
+              << " times\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, ::testing::Values(11u, 22u, 33u));

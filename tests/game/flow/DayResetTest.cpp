@@ -14,6 +14,8 @@
 #include "tests/game/items/FurnitureScene.h"
 #include "tests/support/GameFixture.h"
 
+#include <vector>
+
 namespace nl::test {
 namespace {
 
@@ -61,6 +63,9 @@ class DayResetTest : public ::testing::Test {
 
 TEST_F(DayResetTest, ResetAllClosesEverythingNowAndResetAnimFollowsTwoSecondsLater) {
     keys::Nos.write(g.engine.settings(), 1);
+    std::vector<float> shut;
+    for (int i = 0; i < 8; ++i)
+        shut.push_back(scene->findPath("Drawers/" + drawerName(i) + "/Box")->localPosition().z);
     for (int n : {1, 3, 7, 11})
         doors->toggle(n);
     for (int i : {1, 5, 8, 10})
@@ -112,7 +117,7 @@ TEST_F(DayResetTest, ResetAllClosesEverythingNowAndResetAnimFollowsTwoSecondsLat
     for (int n = 1; n <= 11; ++n)
         EXPECT_NEAR(hingeYaw(n), 0, 1) << n;
     for (int i = 0; i < 8; ++i)
-        EXPECT_NEAR(scene->findPath("Drawers/" + drawerName(i) + "/Box")->localPosition().z, 0, 1e-3f) << i;
+        EXPECT_NEAR(scene->findPath("Drawers/" + drawerName(i) + "/Box")->localPosition().z, shut[i], 1e-3f) << i;
 }
 
 TEST_F(DayResetTest, WithTheOldKeyDoorFourIsToggledAndClosedLikeTheOthers) {

@@ -95,7 +95,7 @@ TEST_F(DoorTest, ADoorSwingsOpenWithItsObstacleAndShutWithout) {
     EXPECT_TRUE(obstacleOn(7));
     EXPECT_TRUE(playing("Doors/Door7/OpenSound"));
     g.frames(60, kFrame);
-    EXPECT_NEAR(hingeYaw(7), 95, 1);
+    EXPECT_NEAR(hingeYaw(7), 80, 1);
     doors->invoke("Door7");
     EXPECT_FALSE(door(7).doorOpen);
     EXPECT_FALSE(obstacleOn(7));

@@ -83,6 +83,26 @@ TEST_F(QualityTest, FlippingAToggleStoresAtOnceAndOffAppliesNothing) {
     EXPECT_EQ(level(), 2);
 }
 
+// In the menu's panel the two are one choice: turning one on turns the other off first, so
+// the stored value is the one shown.
+TEST_F(QualityTest, AlwaysLowAndAlwaysHighAreNeverBothOn) {
+    openSettingsPanel();
+    const char* low = "Setup/QualityToggles/AlwaysLow";
+    const char* high = "Setup/QualityToggles/AlwaysHigh";
+    const struct {
+        const char* clicked;
+        bool lowOn, highOn;
+        int stored;
+    } steps[] = {{low, true, false, 1}, {high, false, true, 3}, {low, true, false, 1},
+                 {low, false, false, 0}};
+    for (const auto& s : steps) {
+        click(s.clicked);
+        EXPECT_EQ(get<UiToggle>(low).isOn(), s.lowOn) << s.clicked;
+        EXPECT_EQ(get<UiToggle>(high).isOn(), s.highOn) << s.clicked;
+        EXPECT_EQ(keys::QualitySettings.read(engine.settings()), s.stored) << s.clicked;
+    }
+}
+
 TEST_F(QualityTest, SceneStartAppliesTheTogglesChoiceOnly) {
     struct Case {
         int qualitySettings, quality, before, after;

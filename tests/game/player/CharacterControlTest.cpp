@@ -334,17 +334,19 @@ TEST_F(PlayerFixture, ResumeKeepsWhatTheHidingPlaceTrapOrCrawlSpaceTookAway) {
     }
 }
 
-TEST_F(PlayerFixture, ResumeWithAHidingPlaceUnsetStopsBeforeTheTrapAndCrawlSpaceRules) {
+// A missing reference skips only the rule that needs it: the trap and crawl-space rules after it
+// still apply.
+TEST_F(PlayerFixture, ResumeWithAHidingPlaceUnsetStillAppliesTheTrapAndCrawlSpaceRules) {
     load(withRef(kPlayerScene, "Hide2", "null"));
     s->findPath("Trap")->get<EnterBearTrap>()->PlayerStucked = true;
     s->findPath("Hole1")->get<CrouchBlock>()->Inhole = true;
     control->Stop();
     s->find("Player")->get<CharacterControl>()->invoke("Visible");
     g.frames(1);
-    EXPECT_FALSE(control->isPaused);              // the resume steps before the hiding rule ran
-    EXPECT_TRUE(active("CrouchStandController")); // the crawl-space rule did not
-    EXPECT_TRUE(active("Joystick"));              // nor the trap rule
-    EXPECT_TRUE(control->canMove);
+    EXPECT_FALSE(control->isPaused);
+    EXPECT_FALSE(active("CrouchStandController")); // the crawl-space rule
+    EXPECT_FALSE(active("Joystick"));              // the trap rule
+    EXPECT_FALSE(control->canMove);
     EXPECT_EQ(g.logged("reference 'Hide2' is not set"), 1);
 }
 

@@ -69,13 +69,22 @@ TEST_F(SettingsStoreTest, ValuesSurviveANewInstance) {
         << "floats are written shortest";
 }
 
-TEST_F(SettingsStoreTest, MissingFileIsEmptyAndItsDirectoryIsCreatedOnWrite) {
+TEST_F(SettingsStoreTest, MissingFileIsEmptyAndOnlyTheDefaultLocationMakesItsFolder) {
     const std::string nested = (dir_ / "a" / "b" / "settings.json").string();
-    SettingsStore store(nested, log_);
-    EXPECT_FALSE(store.hasKey("Difficulty"));
-    EXPECT_EQ(store.getInt("Difficulty"), 0);
-    EXPECT_EQ(store.getFloat("sens"), 0.f);
-    EXPECT_EQ(store.getFloat("sens", 0.15f), 0.15f);
+    {
+        SettingsStore named(nested, log_);
+        EXPECT_FALSE(named.hasKey("Difficulty"));
+        EXPECT_EQ(named.getInt("Difficulty"), 0);
+        EXPECT_EQ(named.getFloat("sens"), 0.f);
+        EXPECT_EQ(named.getFloat("sens", 0.15f), 0.15f);
+        named.setInt("KX", 1);
+        named.flush();
+        EXPECT_FALSE(fs::exists(dir_ / "a")) << "a folder the user named is never made";
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find(nested), std::string::npos) << warnings_[0];
+    }
+    warnings_.clear();
+    SettingsStore store(nested, log_, true);
     store.flush();
     EXPECT_FALSE(fs::exists(nested)) << "nothing was written, so nothing is created";
     store.setInt("KX", 1);
@@ -196,17 +205,6 @@ TEST_F(SettingsStoreTest, RepeatedCorruptionKeepsEveryBackup) {
     EXPECT_EQ(readText(file() + ".corrupt.1"), "second");
 }
 
-TEST_F(SettingsStoreTest, UnreadableFileIsSetAside) {
-    fs::create_directory(file()); // reading a directory fails
-    SettingsStore store(file(), log_);
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find(file()), std::string::npos) << warnings_[0];
-    EXPECT_TRUE(fs::is_directory(file() + ".corrupt"));
-    store.setInt("Difficulty", 1);
-    store.flush();
-    EXPECT_EQ(SettingsStore(file(), log_).getInt("Difficulty"), 1);
-}
-
 TEST_F(SettingsStoreTest, BadEntriesAreDroppedOneByOneAndTheRestKept) {
     const std::string original = R"({"version":1,
         "ints":{"Difficulty":2,"Nos":"yes","Huge":10000000000,"Half":0.5,"both":1},
@@ -253,6 +251,7 @@ TEST_F(SettingsStoreTest, WriteFailureKeepsValuesWarnsOnceAndRetries) {
         EXPECT_NE(warnings_[0].find(path), std::string::npos) << warnings_[0];
         EXPECT_EQ(store.getInt("Difficulty"), 4);
         fs::remove(blocker);
+        fs::create_directory(blocker);
         store.flush();
     }
     EXPECT_EQ(SettingsStore(path, log_).getInt("Difficulty"), 4);
@@ -295,6 +294,65 @@ TEST_F(SettingsStoreTest, KillDuringWritesAlwaysLeavesALoadableFile) {
     for (const auto& entry : fs::directory_iterator(dir_))
         EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
             << entry.path();
+}
+
+// Games open at once on one file: each writes keys of its own, one flush per key, all starting
+// together; no game's key may be lost to another's write.
+TEST_F(SettingsStoreTest, GamesSharingTheFileKeepEachOthersChanges) {
+    for (const int writers : {2, 4}) {
+        fs::remove(file());
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int w = 0; w < writers; ++w) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(gate[1]);
+                char go;
+                const bool started = ::read(gate[0], &go, 1) == 0; // the gate closes
+                Log log;
+                SettingsStore store(file(), log);
+                for (int k = 0; k < 20 && started; ++k) {
+                    store.setInt("w" + std::to_string(w) + "." + std::to_string(k), k);
+                    store.flush();
+                }
+                ::_exit(0);
+            }
+            children.push_back(child);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (const pid_t child : children)
+            ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        SettingsStore store(file(), log_);
+        EXPECT_EQ(store.values().size(), static_cast<size_t>(writers * 20)) << writers << " writers";
+    }
+    EXPECT_TRUE(warnings_.empty());
+}
+
+// The reader refuses a file over 1 MB, so a write never makes one: a key too long to be a
+// setting is refused at once, and a file grown too large from many keys is not written.
+TEST_F(SettingsStoreTest, NothingIsWrittenThatCouldNotBeReadBack) {
+    {
+        SettingsStore store(file(), log_);
+        store.setInt("Difficulty", 3);
+        store.setInt(std::string(1 << 20, 'k'), 1);
+        store.setFloat(std::string(1025, 'k'), 1.f);
+        EXPECT_EQ(store.values().size(), 1u);
+        store.setInt(std::string(1024, 'k'), 1);
+    }
+    EXPECT_EQ(warnings_.size(), 2u);
+    SettingsStore store(file(), log_);
+    EXPECT_EQ(store.getInt("Difficulty"), 3);
+    EXPECT_EQ(store.getInt(std::string(1024, 'k')), 1);
+    for (int k = 0; k < 1100; ++k)
+        store.setInt(std::to_string(k) + std::string(1000, 'k'), k);
+    warnings_.clear();
+    store.flush();
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("larger than 1 MB"), std::string::npos) << warnings_[0];
+    EXPECT_EQ(SettingsStore(file(), log_).getInt("Difficulty"), 3) << "the file is as it was";
 }
 
 // A process id that was just in use and is no longer.
@@ -346,25 +404,30 @@ TEST_F(SettingsStoreTest, KeysThatAreNotUtf8AreRefusedAtTheWrite) {
     EXPECT_EQ(SettingsStore(file(), log_).getInt("Dificultad \xc3\xa9\xe2\x82\xac\xf0\x9f\x91\xbb"), 4);
 }
 
-// A FIFO, a device or a directory at the settings path is opened without blocking, moved
-// aside unread, and the store starts with defaults and saves normally.
-TEST_F(SettingsStoreTest, APathThatIsNoRegularFileIsSetAsideUnread) {
-    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
-    {
-        SettingsStore store(file(), log_);
-        ASSERT_EQ(warnings_.size(), 1u);
-        EXPECT_NE(warnings_[0].find("not a regular file"), std::string::npos) << warnings_[0];
-        EXPECT_EQ(fs::status(file() + ".corrupt").type(), fs::file_type::fifo);
-        store.setInt("Difficulty", 2);
+// A folder, a FIFO or a device at the settings path (even through a link) is opened without
+// blocking and refused: never read, renamed or replaced, and the run saves nothing.
+TEST_F(SettingsStoreTest, APathThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
+    const fs::path folder = dir_ / "folder", fifo = dir_ / "fifo", link = dir_ / "link";
+    fs::create_directory(folder);
+    writeText(folder / "inside", "kept");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", link);
+    for (const fs::path& path : {folder, fifo, link, fs::path("/dev/null")}) {
+        warnings_.clear();
+        {
+            SettingsStore store(path.string(), log_);
+            EXPECT_NE(store.refused().find(path.string()), std::string::npos) << store.refused();
+            store.setInt("Difficulty", 2);
+            EXPECT_EQ(store.getInt("Difficulty"), 2) << "it still works in memory";
+        }
+        ASSERT_EQ(warnings_.size(), 1u) << path;
+        EXPECT_FALSE(fs::exists(path.string() + ".corrupt")) << path;
     }
-    fs::remove(file());
-    fs::create_symlink("/dev/zero", file());
-    SettingsStore store(file(), log_);
-    EXPECT_FALSE(store.hasKey("Difficulty"));
-    EXPECT_TRUE(fs::is_symlink(file() + ".corrupt.1"));
-    store.setInt("Difficulty", 3);
-    store.flush();
-    EXPECT_EQ(SettingsStore(file(), log_).getInt("Difficulty"), 3);
+    EXPECT_EQ(readText(folder / "inside"), "kept");
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::read_symlink(link), "/dev/zero");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+    EXPECT_TRUE(SettingsStore(file(), log_).refused().empty());
 }
 
 TEST_F(SettingsStoreTest, AFileBeyondOneMegabyteIsLeftUntouched) {

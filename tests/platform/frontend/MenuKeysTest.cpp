@@ -99,6 +99,32 @@ TEST_F(MenuKeysTest, EscapeClosesAnOpenListFirst) {
     EXPECT_FALSE(list->expanded());
 }
 
+// A list opened by a click takes the keys too; the focus frame stays on it, not behind it.
+TEST_F(MenuKeysTest, AListOpenedWithTheMouseAnswersTheArrowsEnterAndEscape) {
+    key(SDLK_TAB);
+    key(SDLK_RETURN);
+    const char* path = "Setup/EnemiesToggles/Parent/Chasers";
+    auto* list = scene->findPath(path)->get<UiDropdown>();
+    auto clickList = [&] {
+        const UiBox b = scene->findPath(path)->get<UiRect>()->screenBox();
+        input->pointerDown(0, b.min + b.size * 0.5f);
+        input->pointerUp(0, b.min + b.size * 0.5f);
+        frame();
+    };
+    clickList();
+    ASSERT_TRUE(list->expanded());
+    key(SDLK_DOWN);
+    EXPECT_EQ(focus(), path);
+    EXPECT_TRUE(list->expanded());
+    key(SDLK_RETURN);
+    EXPECT_FALSE(list->expanded());
+    EXPECT_EQ(list->value(), 1) << "one row down from both";
+    clickList();
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(list->expanded());
+    EXPECT_EQ(list->value(), 1);
+}
+
 TEST_F(SandboxFixture, InPlayTheArrowsWalkAndOnThePauseMenuTheyNavigate) {
     EXPECT_FALSE(DesktopControls::menuMode(*scene));
     object("Canvas/PauseMenu").setActive(true);

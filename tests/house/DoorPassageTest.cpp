@@ -1,0 +1,147 @@
+// No door of the house can wedge the player: walked into every door, open and shut, from both
+// sides and along both walls beside it, the player walks freely away within a second of
+// turning round.
+#include "game/items/Door.h"
+#include "game/menus/SettingsKeys.h"
+#include "platform/frontend/DesktopControls.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include "tests/support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace nl {
+namespace {
+
+constexpr float kFrame = 1.f / 50.f;
+
+class DoorPassageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        keys::Difficulty.write(game.engine.settings(), 4); // Practice: nobody comes
+        house = &game.loadHouse();
+        input = &house->system<InputSystem>()->input();
+        player = house->findPath("Player");
+        game.frames(500, kFrame); // the day-1 opening hands over control at 8.6 s
+    }
+    // Walks the way the player faces for `seconds` with the stick pushed full.
+    void walk(Vec3 way, float seconds) {
+        player->setRotation(glm::quatLookAt(-glm::normalize(way), Vec3(0, 1, 0)));
+        if (glm::dot(player->forward(), way) < 0) // the look convention of this engine
+            player->setRotation(glm::quatLookAt(glm::normalize(way), Vec3(0, 1, 0)));
+        controls.setMove(Vec2(0, 1));
+        for (float t = 0; t < seconds; t += kFrame) {
+            controls.update(*house, *input);
+            game.frames(1, kFrame);
+        }
+        controls.setMove(Vec2(0));
+        controls.update(*house, *input);
+        game.frames(1, kFrame);
+    }
+    void place(Vec3 at) {
+        player->setPosition(Vec3(at.x, 0.05f, at.z));
+        game.frames(3, kFrame);
+    }
+    void toggle(Door& door) {
+        door.PlayAnimationDoor();
+        game.frames(60, kFrame); // the swing and a little more
+    }
+    struct Doorway {
+        std::string name;
+        Door* door;
+        Vec3 hinge, along, across, middle; // along: the shut leaf, hinge first
+    };
+    Doorway doorway(int n) const {
+        Doorway d;
+        d.name = "Doors/Door" + std::to_string(n);
+        SceneObject* o = house->findPath(d.name);
+        if (!o)
+            throw std::runtime_error("no " + d.name);
+        d.door = o->get<Door>();
+        d.hinge = o->position();
+        d.along = glm::normalize(o->right());
+        d.across = glm::normalize(o->forward());
+        d.middle = d.hinge + d.along * 0.54f; // the leaves are 1.08 m wide
+        return d;
+    }
+    float walkedFrom(Vec3 way);
+    float wayOut(const Doorway& d, float side);
+    bool freeFloor(Vec3 at) const;
+
+    test::GameFixture game;
+    Scene* house = nullptr;
+    Input* input = nullptr;
+    SceneObject* player = nullptr;
+    FingerSlots slots;
+    DesktopControls controls{slots};
+};
+
+// How far the player gets in a second of walking `way` from where it stands (level metres).
+float DoorPassageTest::walkedFrom(Vec3 way) {
+    const Vec3 from = player->position();
+    walk(way, 1.f);
+    return glm::distance(Vec2(player->position().x, player->position().z), Vec2(from.x, from.z));
+}
+
+// The longest second's walk from here, trying the four ways round the doorway in turn (a
+// piece of furniture may close one of them).
+float DoorPassageTest::wayOut(const Doorway& d, float side) {
+    float best = 0;
+    for (Vec3 way : {d.across * side, d.along, -d.along, -d.across * side})
+        if (best < 1.f)
+            best = std::max(best, walkedFrom(way));
+    return best;
+}
+
+bool DoorPassageTest::freeFloor(Vec3 at) const {
+    const PhysicsWorld& physics = *house->system<PhysicsWorld>();
+    for (float height : {0.35f, 0.9f})
+        for (SceneObject* o : physics.overlapSphere(Vec3(at.x, height, at.z), 0.32f, kDefaultRaycastLayers,
+                                                    TriggerQuery::Ignore))
+            if (o != player)
+                return false;
+    return true;
+}
+
+TEST_F(DoorPassageTest, WalkingIntoAnyDoorOpenOrShutAlongEitherWallNeverWedgesThePlayer) {
+    for (int n = 1; n <= 12; ++n) {
+        const Doorway d = doorway(n);
+        for (bool open : {false, true}) {
+            if (d.door->doorOpen != open)
+                toggle(*d.door);
+            for (float side : {-1.f, 1.f})
+                for (float wall : {-1.f, 1.f}) {
+                    // Hugging the wall beside the doorway, towards and past it.
+                    const Vec3 start = d.middle + d.across * (side * 0.4f) + d.along * (wall * 1.6f);
+                    if (!freeFloor(start))
+                        continue; // a corridor's end: no wall to walk along there
+                    place(start);
+                    walk(-d.along * wall, 0.9f); // about as far past the doorway
+                    EXPECT_GT(wayOut(d, side), 1.f)
+                        << d.name << (open ? " open" : " shut") << " side " << side << " wall " << wall
+                        << " at " << player->position().x << "," << player->position().z;
+                }
+        }
+        if (d.door->doorOpen)
+            toggle(*d.door);
+    }
+}
+
+// A door opening on the player sweeps them aside; wherever that leaves them, one way out is free.
+TEST_F(DoorPassageTest, ADoorOpeningOnThePlayerLeavesThemAWayOut) {
+    for (int n = 1; n <= 12; ++n) {
+        const Doorway d = doorway(n);
+        for (float side : {-1.f, 1.f})
+            for (float reach : {0.35f, 0.75f}) {
+                place(d.hinge + d.along * reach + d.across * (side * 0.45f));
+                toggle(*d.door);
+                EXPECT_GT(wayOut(d, side), 1.f) << d.name << " side " << side << " reach " << reach << " swept to "
+                                     << player->position().x << "," << player->position().z;
+                toggle(*d.door);
+            }
+    }
+}
+
+} // namespace
+} // namespace nl

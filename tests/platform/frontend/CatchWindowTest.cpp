@@ -1,0 +1,150 @@
+// Each catch of the house as the player sees it, in a real window (Xvfb in CI): the face of
+// whoever caught the player is in view at arm's length, never the inside of a body. Skips when
+// no display can be opened. With NL_SCREENSHOT_DIR set it leaves a screenshot of each there.
+#include "game/GameRegistry.h"
+#include "game/enemies/ChasingEnemy.h"
+#include "game/menus/SettingsKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/frontend/Frontend.h"
+#include "platform/frontend/Screenshot.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/setup/Services.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace nl::test {
+namespace {
+
+class CatchWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EngineConfig config = TestEngine::config(1);
+        config.contentDir = NL_SOURCE_DIR "/content";
+        engine = std::make_unique<Engine>(config);
+        engine->log().setStderrLevel(LogLevel::Error);
+        installServices(*engine, services, true);
+        registerGameBehaviours(engine->registry());
+        frontend = std::make_unique<Frontend>(*engine, services.quality);
+        std::string error;
+        if (!frontend->open(FrontendOptions{1280, 720, false, false}, error)) {
+            frontend.reset();
+            GTEST_SKIP() << "no display for the window test (" << error << ")";
+        }
+    }
+    void TearDown() override {
+        frontend.reset();
+        engine.reset();
+    }
+    SceneObject& at(const std::string& path) {
+        SceneObject* o = engine->scene()->findPath(path);
+        if (!o)
+            throw std::runtime_error("no object " + path);
+        return *o;
+    }
+    Image frames(int n) {
+        Image image;
+        for (int i = 0; i < n; ++i)
+            frontend->frame(1.f / 60.f, i == n - 1 ? &image : nullptr);
+        return image;
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.f / 60.f)
+            engine->frame(1.f / 60.f);
+    }
+    void keep(const Image& image, const std::string& name) {
+        const char* dir = std::getenv("NL_SCREENSHOT_DIR");
+        writePng(image, dir ? std::string(dir) + "/" + name : tempPath(name));
+    }
+    void openHouse(int muldraSelector, int nos) {
+        keys::Difficulty.write(engine->settings(), 1);
+        keys::MuldraSelector.write(engine->settings(), muldraSelector);
+        keys::Nos.write(engine->settings(), nos);
+        keys::Wispeth.write(engine->settings(), 0);
+        engine->loadScene(2);
+        engine->frame(0);
+        run(10);
+    }
+
+    Services services;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Frontend> frontend;
+};
+
+// The figure parts whose world box holds `point`, by name.
+std::string partsAround(const SceneObject& figure, Vec3 point) {
+    std::string parts;
+    auto visit = [&](auto& self, const SceneObject& o) -> void {
+        if (!o.activeInHierarchy())
+            return;
+        if (const MeshRenderer* m = o.get<MeshRenderer>()) {
+            const Bounds b = m->worldBounds();
+            if (glm::all(glm::greaterThan(point, b.min)) && glm::all(glm::lessThan(point, b.max)))
+                parts += o.name() + " ";
+        }
+        for (const SceneObject* c : o.children())
+            self(self, *c);
+    };
+    visit(visit, figure);
+    return parts;
+}
+
+// The face at arm's length in the middle of the view, and the camera in no part of the body.
+void expectFramed(const Camera& camera, const SceneObject& head, const SceneObject& body,
+                  const std::string& what) {
+    const Vec3 eye = camera.object().position();
+    const Vec3 toHead = head.position() - eye;
+    const float off = glm::degrees(std::acos(glm::dot(glm::normalize(toHead), camera.object().forward())));
+    EXPECT_GT(glm::length(toHead), 0.35f) << what;
+    EXPECT_LT(glm::length(toHead), 1.2f) << what;
+    EXPECT_LT(off, camera.fieldOfView * 0.35f) << what;
+    EXPECT_EQ(partsAround(body, eye), "") << what << ": the camera is inside these";
+}
+
+TEST_F(CatchWindowTest, EachChaserCatchShowsItsFaceAtArmsLength) {
+    const struct {
+        const char* who;
+        int muldraSelector, nos;
+    } chasers[] = {{"Muldra", 1, 0}, {"Grandpa", 2, 0}, {"NOS", 1, 1}};
+    for (const auto& c : chasers) {
+        openHouse(c.muldraSelector, c.nos);
+        const std::string root = std::string("Enemies/") + c.who;
+        if (std::string(c.who) == "NOS")
+            at("Enemies/Muldra").setActive(false);
+        SceneObject& player = at("Player");
+        at(root).get<NavAgent>()->warp(player.position() + player.forward() * 2.5f);
+        auto& enemy = *at(root).get<ChasingEnemy>();
+        enemy.chasing = true; // seen already: the chase is on
+        for (int i = 0; i < 600 && !enemy.HitbyMuldra; ++i)
+            engine->frame(1.f / 60.f);
+        ASSERT_TRUE(enemy.HitbyMuldra) << c.who << " never caught the player; enabled " << enemy.enabled()
+                                       << " active " << at(root).activeInHierarchy() << " chasing " << enemy.chasing
+                                       << " at " << glm::distance(at(root).position(), player.position());
+        const Camera& camera = *at(root + "/JumpscareCam").get<Camera>();
+        float t = 0;
+        for (float check : {0.3f, 1.5f, 4.f, 8.f}) {
+            run(check - t);
+            t = check;
+            expectFramed(camera, at(root + "/Figure/Head"), at(root), std::string(c.who) + " at " +
+                                                                           std::to_string(check) + " s");
+            if (check == 1.5f)
+                keep(frames(1), std::string("catch-") + c.who + ".png");
+        }
+    }
+}
+
+TEST_F(CatchWindowTest, TheIntrosLungeEndsWithTheFaceAtArmsLength) {
+    engine->loadScene(1);
+    engine->frame(0);
+    run(34.2f + 0.7f); // the stalk, then the half-second lunge
+    const Camera& camera = *at("Camera").get<Camera>();
+    expectFramed(camera, at("IntroNOS/Head"), at("IntroNOS"), "the intro's lunge");
+    keep(frames(1), "intro-lunge.png");
+}
+
+} // namespace
+} // namespace nl::test
