@@ -13,6 +13,8 @@ class Restore : public Behaviour {
     /// The ten carried items, moved in this order.
     Ref<SceneObject> padlock, chain, battery, teddy, gun, lever, hammer, oldkey, secretkey,
         screwdriver;
+    /// How far above the point a recovered body is let go, metres.
+    static constexpr float kAbovePile = 0.5f;
 
     void reflect(Reflector& r) override;
     /// A body touching the volume.

@@ -155,7 +155,9 @@ bool Frontend::frame(float seconds, Image* capture) {
         if (!m.runGameFrame(*s, input, dt))
             return false;
     } else {
+#ifndef __EMSCRIPTEN__ // the browser slows a page in the background itself; a wait would block it
         SDL_WaitEventTimeout(nullptr, 100); // in the background, as a phone app would be
+#endif
     }
     m.window.setMouseCaptured(m.pump->wantsCapture() && m.pump->focused());
     m.overlay->addFrameTime(real);
@@ -248,5 +250,9 @@ bool Frontend::focused() const {
 int Frontend::drawnShapes() const {
     return impl_->scene ? impl_->scene->drawnShapes() : 0;
 }
+
+const RenderStats& Frontend::renderStats() const { return impl_->scene->stats(); }
+
+void Frontend::setCounting(bool on) { impl_->scene->setCounting(on); }
 
 } // namespace nl

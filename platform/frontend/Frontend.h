@@ -1,7 +1,7 @@
 #pragma once
-// The desktop front end of the game: a window with an OpenGL 3.3 core context drawing the
-// current scene and its user interface, touch and desktop input fed into the engine's Input,
-// the F1 debug overlay, and the game loop. It needs a display; without one open() fails with
+// The front end of the game: a window with an OpenGL 3.3 core context (WebGL2 in the page)
+// drawing the current scene and its user interface, touch and desktop input fed into the
+// engine's Input, the F1 debug overlay, and the game loop. It needs a display; without one open() fails with
 // a message. The engine's services must be installed (installServices) before open().
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@ class Engine;
 class GraphicsQuality;
 class ReplaySession;
 struct Image;
+struct RenderStats;
 
 /// How the window opens.
 struct FrontendOptions {
@@ -58,6 +59,11 @@ class Frontend {
     bool focused() const;
     /// Shapes drawn in the last frame (after culling).
     int drawnShapes() const;
+    /// The scene's draw calls and, while counting, its lit samples in the last frame (see
+    /// SceneRenderer); valid after open().
+    const RenderStats& renderStats() const;
+    /// Counts the lit samples from the next frame on (slow: for measuring only).
+    void setCounting(bool on);
 
   private:
     struct Impl;

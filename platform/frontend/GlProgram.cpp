@@ -46,7 +46,9 @@ GlProgram::~GlProgram() {
 std::string GlProgram::header(Dialect dialect, bool fragment) {
     if (dialect == Dialect::Gl33Core)
         return "#version 330 core\n";
-    return fragment ? "#version 300 es\nprecision mediump float;\n" : "#version 300 es\n";
+    // Phones' GPUs take mediump as 16 bits, too coarse for world positions and shadow depths;
+    // every GLES 3.0 GPU has highp in fragment shaders.
+    return fragment ? "#version 300 es\nprecision highp float;\n" : "#version 300 es\n";
 }
 
 bool GlProgram::build(const char* name, const char* vertexBody, const char* fragmentBody, Log& log,

@@ -9,6 +9,8 @@
 #include "platform/frontend/ParticleRenderer.h"
 #include "platform/frontend/ShadowMap.h"
 #include "platform/frontend/ShapeMeshes.h"
+#include "platform/frontend/ShapeTiles.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Bounds.h"
 
 #include <vector>
@@ -20,6 +22,16 @@ class Light;
 class Log;
 class MeshRenderer;
 class RenderWorld;
+
+/// What the last frame cost, for the benchmarks.
+struct RenderStats {
+    /// GL draw calls of the scene: shapes, shadow pass, sky and particles.
+    int drawCalls = 0;
+    /// Samples the lit shape shader wrote, and those times the lights each was given; both 0
+    /// unless counting is on (see SceneRenderer::setCounting).
+    long long litSamples = 0;
+    long long lightEvaluations = 0;
+};
 
 /// The light the renderer carries with the view: dim, so the scene's lamps still lead.
 struct ViewLight {
@@ -33,6 +45,9 @@ class SceneRenderer {
   public:
     /// Builds the shaders and meshes; ok() says whether the shaders compiled.
     explicit SceneRenderer(Log& log);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
     /// True when every shader compiled and linked.
     bool ok() const { return ok_; }
 
@@ -44,8 +59,24 @@ class SceneRenderer {
     const Mat4& viewProjection() const { return viewProj_; }
     /// Shapes drawn in the last frame (after culling).
     int drawnShapes() const { return drawn_; }
+    /// What the last frame drew.
+    const RenderStats& stats() const { return stats_; }
+    /// Counts the lit samples of every shape drawn (an occlusion query per shape, waited for at
+    /// the frame's end: slow, for measuring only).
+    void setCounting(bool on) { counting_ = on; }
     /// The travelling view light's settings.
     ViewLight& viewLight() { return viewLight_; }
+
+    /// A light chosen for the frame.
+    struct LightSlot {
+        enum Kind { Point, Spot, Directional } kind; // as the shader numbers them
+        Vec3 position, axis; // axis: the way it shines (spots and directional lights)
+        float range;         // metres, > 0
+        float cosHalf;       // of a spot's half angle
+        Vec3 color;          // times intensity
+        float score;         // lower is chosen first
+        const Light* light;  // null for the view light
+    };
 
   private:
     struct Item {
@@ -62,17 +93,14 @@ class SceneRenderer {
         bool build(const char* name, const char* fragment, Log& log);
         int uniform(const char* name) const { return program.uniform(name); }
     };
-    struct LightSlot {
-        Vec4 pos, dir, color; // as the shape shader's uniforms
-        float score;          // lower is chosen first
-        const Light* light;   // null for the view light
-    };
     void drawSky(const RenderWorld& world);
     void chooseLights(const RenderWorld& world, const Camera& camera);
-    void uploadLightsFor(const Bounds& box);
+    int uploadLightsFor(const Bounds& box);
     void renderShadow(const RenderWorld& world, const Camera& camera, int width, int height);
     void setFrameUniforms(const RenderWorld& world, const Camera& camera);
     void drawShape(const Item& item);
+    void drawTiledPart(const Item& item, ShapeMeshes::Kind kind, const Mat4& model);
+    template <class Draw> void drawLit(const Bounds& box, const Draw& draw);
     void drawPart(ShapeMeshes::Kind kind, const Mat4& model, bool cullBackFaces);
     void setCulling(bool on, bool mirrored);
     void collect(const RenderWorld& world, const Camera& camera);
@@ -88,12 +116,18 @@ class SceneRenderer {
     ViewLight viewLight_;
     std::vector<Item> opaque_;
     std::vector<Item> blended_;
+    std::vector<ShapeTile> tiles_;
+    Frustum frustum_;
+    Vec3 eye_{0};
     std::vector<LightSlot> frameLights_;
     ShadowMap shadows_;
     std::vector<const MeshRenderer*> casters_;
     ParticleRenderer particles_;
     int shadowSlot_ = -1; // index into frameLights_ of the shadow-casting light, or -1
     int drawn_ = 0;
+    RenderStats stats_;
+    bool counting_ = false;
+    unsigned query_ = 0;
     int culling_ = -1; // face culling in force: -1 off, else 1 when mirrored, 0 when not
     unsigned target_ = 0; // the framebuffer this frame draws into
     float aspect_ = 1;

@@ -14,7 +14,9 @@ namespace nl {
 class ShapeMeshes {
   public:
     /// The primitive meshes; values index the tables below.
-    enum Kind { Box, Sphere, Cylinder, Plane, KindCount };
+    /// Face: a unit quad facing +y wound like a box's faces (counter-clockwise seen from +y),
+    /// for the tiles of big faces (see ShapeTiles).
+    enum Kind { Box, Sphere, Cylinder, Plane, Face, KindCount };
 
     /// Uploads the meshes; needs a current GL context.
     ShapeMeshes();
@@ -24,6 +26,9 @@ class ShapeMeshes {
 
     /// Draws `kind` with the bound program (attribute 0 position, 1 normal).
     void draw(Kind kind) const;
+    /// Draw calls made since the last resetDrawCalls().
+    int drawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
     /// Triangles of `kind` (for the benchmark's figures).
     int triangles(Kind kind) const { return counts_[kind] / 3; }
 
@@ -31,6 +36,7 @@ class ShapeMeshes {
     std::array<unsigned, KindCount> vaos_{};
     std::array<unsigned, KindCount * 2> buffers_{};
     std::array<int, KindCount> counts_{};
+    mutable int drawCalls_ = 0;
 };
 
 class MeshRenderer;

@@ -84,6 +84,11 @@ void Window::windowSize(int& width, int& height) const {
 }
 
 void Window::setVSync(int count) {
+#ifdef __EMSCRIPTEN__
+    // The page draws on the browser's frame callback, once per display refresh: without it the
+    // loop would run on timers, drawing frames the display never shows.
+    count = 1;
+#endif
     const int wanted = count > 0 ? 1 : 0;
     if (wanted != vsync_) {
         SDL_GL_SetSwapInterval(wanted);

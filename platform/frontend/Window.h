@@ -1,5 +1,6 @@
 #pragma once
-// The SDL window with its OpenGL 3.3 core context. Internal to the front end.
+// The SDL window with its OpenGL 3.3 core context (in the page, WebGL2: OpenGL ES 3.0).
+// Internal to the front end.
 #include <string>
 
 struct SDL_Window;

@@ -87,7 +87,11 @@ std::string Watch::value(const Scene& scene) const {
         return "null";
     if (className_.empty()) {
         const Vec3 p = o->position();
-        return json{{"active", o->activeInHierarchy()}, {"position", json::array({p.x, p.y, p.z})}}.dump();
+        const Vec3 f = o->forward();
+        return json{{"active", o->activeInHierarchy()},
+                    {"position", json::array({p.x, p.y, p.z})},
+                    {"forward", json::array({f.x, f.y, f.z})}}
+            .dump();
     }
     Component* c = findComponent(*o, className_);
     if (!c)

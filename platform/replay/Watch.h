@@ -1,6 +1,7 @@
 #pragma once
 // One watched value of a trace: "PATH:Class.field" (a field of a component, through the same
-// reflection the scene loader uses) or "PATH" (the object's active flag and world position).
+// reflection the scene loader uses) or "PATH" (the object's active flag, world position and
+// forward axis).
 // PATH is an absolute object path, "Player" or "Canvas/Joystick".
 #include <optional>
 #include <string>

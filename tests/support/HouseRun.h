@@ -25,6 +25,7 @@ struct Choices {
 
 struct HouseRun : MenuScene {
     static constexpr const char* kEye = "Player/Head/Eyes/Camera";
+    static constexpr float kEyeHeight = 1.07f; // above the floor, standing
 
     explicit HouseRun(Choices c = {}) : MenuScene({}, NL_SOURCE_DIR "/content/house.json"), layout(c.layout) {
         store(c);
@@ -63,16 +64,17 @@ struct HouseRun : MenuScene {
         eye.setRotation(lookRotation(target - eye.position()));
         frames(1, kFrame);
     }
-    /// Looks at the object at `path` from `offset` away from it.
-    void lookAt(std::string_view path, Vec3 offset) {
+    /// Looks at the object at `path` from a standing player's eye `offset` away from it
+    /// across the floor.
+    void lookAt(std::string_view path, Vec2 offset) {
         const Vec3 target = at(path).position();
-        lookAt(target, target + offset);
+        lookAt(target, {target.x + offset.x, kEyeHeight, target.z + offset.y});
     }
 
     /// The item `name` lying in the layout in play (layout `Choices::layout`).
     std::string lying(const std::string& name) { return "Items/Layouts/Layout" + std::to_string(layout) + "/" + name; }
     /// Looks at the lying item `name` from `offset` away and presses its pick button.
-    void pickUp(const std::string& name, const std::string& pickButton, Vec3 offset = {0.7f, 0.6f, 0}) {
+    void pickUp(const std::string& name, const std::string& pickButton, Vec2 offset = {0.7f, 0}) {
         lookAt(lying(name), offset);
         press("Canvas/HandButtons/Items/" + pickButton);
     }

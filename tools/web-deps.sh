@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Sourced by tools/web. Builds SDL2, Bullet, Recast/Detour, Dear ImGui and stb as static wasm
-# libraries from Debian's source packages, once, into a cache outside the checkout:
+# Sourced by tools/web and tools/test, after tools/deps.sh: what the web build and its browser
+# tests need. Builds SDL2, Bullet, Recast/Detour, Dear ImGui and stb as static wasm libraries
+# from Debian's source packages, once, into a cache outside the checkout:
 #   ${NL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/nightlatch-web}/<key>/prefix
-# The key is made of the versions of emscripten and of every source package, and of this file,
-# so an upgrade of any of them builds a fresh prefix and an unchanged system reuses the old one.
+# The key is made of the versions of emscripten and of every source package, and of the build
+# steps below, so an upgrade of any of them builds a fresh prefix and an unchanged system
+# reuses the old one.
 
-# Packages the web build needs besides the desktop ones (tools/deps.sh).
+# Packages the web build needs besides the desktop ones (tools/deps.sh); the browser tests also
+# need chromium, and node with npm for their driver (tests/web/package.json).
 NL_WEB_PACKAGES=(emscripten dpkg-dev)
+NL_WEB_TEST_PACKAGES=(chromium)
 # Binary packages whose source packages are built for wasm, in build order.
 NL_WEB_SOURCES=(libsdl2-dev libbullet-dev librecast-dev libimgui-dev)
 
@@ -15,24 +19,30 @@ nl_web_key() {
   for pkg in emscripten libstb-dev "${NL_WEB_SOURCES[@]}"; do
     versions+="$(dpkg-query -W -f='${source:Package}=${source:Version} ' "$pkg")"
   done
-  versions+="$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-12)"
+  versions+="$(declare -f nl_web_cmake nl_web_sdl2 nl_web_bullet nl_web_recast \
+                 nl_web_pc nl_web_stb nl_web_imgui | sha256sum | cut -c1-12)"
   echo "$versions" | sha256sum | cut -c1-16
 }
 
 # apt-get source with a private source list and state folder: the system's apt configuration is
-# left as it is. The deb-src entries mirror the system's own Debian entries.
+# left as it is. The deb-src entries mirror the system's own Debian entries (either format).
 nl_web_fetch_sources() {
   local src=$1 apt=$1/apt
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
-  [ -f /etc/apt/sources.list.d/debian.sources ] || {
-    echo "error: tools/web needs /etc/apt/sources.list.d/debian.sources to find Debian's sources" >&2
-    return 1; }
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$apt/sources"
-  local opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sourceparts"
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$apt/parts/debian-src.sources"
+  elif grep -q '^deb .*debian' /etc/apt/sources.list 2>/dev/null; then
+    sed -n 's/^deb \(.*debian.*\)/deb-src \1/p' /etc/apt/sources.list > "$apt/parts/debian-src.list"
+  else
+    echo "error: no Debian entry in /etc/apt/sources.list or sources.list.d/debian.sources" \
+         "to fetch the source packages from" >&2
+    return 1
+  fi
+  local opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/parts"
               -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o Debug::NoLocking=1)
-  mkdir -p "$apt/sourceparts" && cp "$apt/sources" "$apt/sourceparts/debian-src.sources"
-  apt-get "${opts[@]}" update -qq
+  # As root, apt would hand the download to its own user, who cannot write this cache.
   [ "$(id -u)" -eq 0 ] && opts+=(-o APT::Sandbox::User=root)
+  apt-get "${opts[@]}" update -qq
   (cd "$src" && for pkg in "${NL_WEB_SOURCES[@]}"; do
      apt-get "${opts[@]}" source -qq \
        "$(dpkg-query -W -f='${source:Package}=${source:Version}' "$pkg")" >/dev/null || exit 1
@@ -110,4 +120,27 @@ nl_web_libs() {
   nl_web_stb && nl_web_sdl2 && nl_web_imgui && nl_web_bullet && nl_web_recast || return 1
   rm -rf "$NL_WEB_WORK/src" "$NL_WEB_WORK/build"
   touch "$root/$key/complete"
+}
+
+# True when the browser tests can run here: the web build's and the tests' tools are installed.
+nl_web_tests_possible() {
+  local pkg
+  for pkg in "${NL_WEB_PACKAGES[@]}" "${NL_WEB_TEST_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || return 1
+  done
+  command -v node >/dev/null && command -v npm >/dev/null
+}
+
+# As root, installs what the browser tests need and is missing (as nl_install_optional does);
+# never fails: nl_web_tests_possible tells whether it worked.
+nl_install_web_tests() {
+  local NL_OPTIONAL_PACKAGES=("${NL_WEB_PACKAGES[@]}" "${NL_WEB_TEST_PACKAGES[@]}")
+  command -v npm >/dev/null || NL_OPTIONAL_PACKAGES+=(nodejs npm)
+  nl_install_optional
+}
+
+# The tests' driver, puppeteer-core, from tests/web/package-lock.json; it downloads no browser.
+nl_web_test_driver() {
+  [ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] && return 0
+  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }
