@@ -32,7 +32,6 @@ void BrightnessSlider::start() {
     const float stored = keys::Brightness.read(settings());
     applyBrightness(*this, stored);
     Slider->setValueWithoutNotify(stored);
-    Slider->changed.add([this](float value) { ChangeBrightness(value); }, this);
 }
 
 void BrightnessSlider::ChangeBrightness(float value) {

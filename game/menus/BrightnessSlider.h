@@ -20,7 +20,7 @@ class BrightnessSlider : public Behaviour, public ControlSubscriber {
     void reflect(Reflector& r) override;
     /// Applies the stored brightness and shows it on the slider.
     void start() override;
-    /// Stores and applies a new value (the slider's change).
+    /// Stores and applies a new value (bound to the slider's change in the scene).
     void ChangeBrightness(float value);
     const Component* subscribedControl() const override;
 };
