@@ -2,7 +2,9 @@
 
 #include "platform/core/FieldTable.h"
 #include "platform/core/Scene.h"
+#include "platform/frontend/ImageText.h"
 #include "platform/frontend/Screenshot.h"
+#include "platform/navigation/NavMeshSystem.h"
 #include "platform/physics/CharacterCapsule.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,6 +32,28 @@ const std::map<std::string, Rgb> kMarkers = {
 // Patrol rounds and positions of the chasing enemies.
 const std::map<std::string, Rgb> kEnemies = {
     {"Muldra", {255, 80, 80}}, {"Grandpa", {255, 170, 60}}, {"NOS", {190, 90, 255}}};
+constexpr Rgb kItem{250, 240, 120}, kPlayer{255, 255, 255}, kWall{215, 212, 200},
+              kFurniture{125, 100, 75};
+
+// The legend's rows, in the order they are listed.
+const std::pair<const char*, Rgb> kLegend[] = {
+    {"Player (facing)", kPlayer},
+    {"Item", kItem},
+    {"Door", kMarkers.at("Door")},
+    {"Drawer, locker", kMarkers.at("Drawers")},
+    {"Hiding place", kMarkers.at("HidePlayer")},
+    {"Crawl hole", kMarkers.at("CrouchBlock")},
+    {"Bear trap", kMarkers.at("EnterBearTrap")},
+    {"Creaking board", kMarkers.at("CreakFloor")},
+    {"Car, way out", kMarkers.at("Escape")},
+    {"Ghost", kMarkers.at("WispethAI")},
+    {"Muldra and round", kEnemies.at("Muldra")},
+    {"Grandpa and round", kEnemies.at("Grandpa")},
+    {"NOS and round", kEnemies.at("NOS")},
+    {"Wall", kWall},
+    {"Furniture", kFurniture},
+};
+constexpr int kLegendWidth = 260;
 
 class Canvas {
 public:
@@ -73,7 +97,24 @@ public:
         }
     }
 
-    const Image& image() const { return image_; }
+    Image& image() { return image_; }
+    Vec2 pixel(Vec2 world) const { return toPixel(world); }
+    // Adds `pixels` of background on the right (rows keep their places).
+    void widen(int pixels) {
+        Image wide;
+        wide.width = image_.width + pixels;
+        wide.height = image_.height;
+        wide.rgba.assign(static_cast<size_t>(wide.width) * wide.height * 4, 12);
+        for (int y = 0; y < image_.height; ++y)
+            std::copy_n(&image_.rgba[static_cast<size_t>(y) * image_.width * 4], image_.width * 4,
+                        &wide.rgba[static_cast<size_t>(y) * wide.width * 4]);
+        image_ = std::move(wide);
+    }
+    void box(int x0, int y0, int x1, int y1, Rgb c) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                blend(x, y, c, 1);
+    }
 
 private:
     // Rows count up with z, so north is at the top once the image is written bottom-up.
@@ -157,24 +198,35 @@ void drawGeometry(const Scene& scene, Canvas& canvas) {
         if (b->navigation == "walkable")
             canvas.quad(f.corners, floorColour(b->object()));
         else if (f.bottom < 1.8f && f.top > 0.25f)
-            canvas.quad(f.corners, f.top - f.bottom > 2.f ? Rgb{215, 212, 200} : Rgb{125, 100, 75});
+            canvas.quad(f.corners, f.top - f.bottom > 2.f ? kWall : kFurniture);
     }
 }
 
 Vec2 flat(Vec3 p) { return {p.x, p.z}; }
 
+// The way an enemy walks from `a` to `b`: the navigation mesh's path, or a straight line in a
+// scene without one.
+void drawLeg(const Scene& scene, Vec3 a, Vec3 b, Rgb colour, Canvas& canvas) {
+    const NavMeshSystem* nav = scene.system<NavMeshSystem>();
+    std::vector<Vec3> path = nav && nav->hasMesh() ? nav->findPath(a, b) : std::vector<Vec3>{};
+    if (path.size() < 2)
+        path = {a, b};
+    for (size_t i = 0; i + 1 < path.size(); ++i)
+        canvas.line(flat(path[i]), flat(path[i + 1]), colour);
+}
+
 void drawPatrol(const Component& enemy, Rgb colour, Canvas& canvas) {
     FieldTable table(const_cast<Component&>(enemy));
-    std::vector<Vec2> points;
+    std::vector<Vec3> points;
     for (int i = 1; i <= 9; ++i)
         if (const FieldRef* f = table.find("nav" + std::to_string(i)))
             forEachRef(*f, [&](const RefBase& r, const std::string&) {
                 if (r.object())
-                    points.push_back(flat(r.object()->position()));
+                    points.push_back(r.object()->position());
             });
     for (size_t i = 0; i < points.size(); ++i) {
-        canvas.line(points[i], points[(i + 1) % points.size()], colour);
-        canvas.dot(points[i], 3, colour);
+        drawLeg(enemy.scene(), points[i], points[(i + 1) % points.size()], colour, canvas);
+        canvas.dot(flat(points[i]), 3, colour);
     }
     canvas.dot(flat(enemy.object().position()), 6, colour);
 }
@@ -195,12 +247,45 @@ void drawFixtures(const Scene& scene, Canvas& canvas) {
         }
         // Items carry their catalogue names: "BatteryObj", "OldKeyObj" …
         if (o.name().size() > 3 && o.name().ends_with("Obj") && o.activeInHierarchy())
-            canvas.dot(flat(o.position()), 4, {250, 240, 120});
+            canvas.dot(flat(o.position()), 4, kItem);
         if (o.compareTag("Player") && o.get<CharacterCapsule>()) {
-            canvas.dot(flat(o.position()), 6, {255, 255, 255});
-            canvas.line(flat(o.position()), flat(o.position() + o.forward() * 1.2f), {255, 255, 255});
+            canvas.dot(flat(o.position()), 6, kPlayer);
+            canvas.line(flat(o.position()), flat(o.position() + o.forward() * 1.2f), kPlayer);
         }
     });
+}
+
+// Each object tagged "room" gets its name on the piece nearest the middle of its pieces (the
+// middle itself of a yard round the house lies inside the house).
+void drawRoomNames(const Scene& scene, Canvas& canvas, const ImageText& text, float px) {
+    for (const SceneObject* room : scene.findAllWithTag("room")) {
+        Vec2 lo = flat(room->position()), hi = lo;
+        for (const SceneObject* piece : room->children())
+            lo = glm::min(lo, flat(piece->position())), hi = glm::max(hi, flat(piece->position()));
+        const Vec2 middle = (lo + hi) * 0.5f;
+        Vec2 spot = middle;
+        float nearest = 1e9f;
+        for (const SceneObject* piece : room->children())
+            if (const float d = glm::distance(flat(piece->position()), middle); d < nearest)
+                nearest = d, spot = flat(piece->position());
+        const Vec2 at = canvas.pixel(spot);
+        const float w = text.measure(room->name(), px);
+        text.draw(canvas.image(), room->name(), at.x - w / 2 + 1, at.y - px / 3 - 1, px, 0, 0, 0);
+        text.draw(canvas.image(), room->name(), at.x - w / 2, at.y - px / 3, px, 245, 245, 235);
+    }
+}
+
+void drawLegend(Canvas& canvas, const ImageText& text) {
+    const int x0 = canvas.image().width + 16;
+    canvas.widen(kLegendWidth);
+    const float px = 18, row = 28;
+    float y = static_cast<float>(canvas.image().height) - 30;
+    text.draw(canvas.image(), "Legend", static_cast<float>(x0), y, 22, 245, 245, 235);
+    for (const auto& [name, colour] : kLegend) {
+        y -= row;
+        canvas.box(x0, static_cast<int>(y) - 2, x0 + 14, static_cast<int>(y) + 12, colour);
+        text.draw(canvas.image(), name, static_cast<float>(x0 + 24), y, px, 225, 225, 215);
+    }
 }
 
 } // namespace
@@ -222,8 +307,13 @@ bool writeSceneMap(const Scene& scene, const std::string& file, const SceneMapOp
     Canvas canvas(minX - 1, minZ - 1, maxX + 1, maxZ + 1, std::clamp(options.pixelsPerMetre, 4, 64));
     drawGeometry(scene, canvas);
     drawFixtures(scene, canvas);
+    ImageText text;
+    if (!text.load(error))
+        return false;
+    drawRoomNames(scene, canvas, text, 18);
+    drawLegend(canvas, text);
     if (!writePng(canvas.image(), file)) {
-        error = "cannot write " + file;
+        error = "cannot write the map " + file;
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "game/flow/FadeDuration.h"
 #include "game/flow/FirstHints.h"
 #include "game/flow/GameOver.h"
+#include "game/flow/HideWhilePaused.h"
 #include "game/flow/ObjectiveLine.h"
 #include "game/flow/Intro.h"
 #include "game/flow/Skip.h"
@@ -28,6 +29,7 @@ void registerFlowBehaviours(ComponentRegistry& registry) {
     registry.add<TimeOut>("TimeOut");
     registry.add<ObjectiveLine>("ObjectiveLine");
     registry.add<FirstHints>("FirstHints");
+    registry.add<HideWhilePaused>("HideWhilePaused");
 }
 
 } // namespace nl

@@ -26,11 +26,12 @@ void BrightnessSlider::reflect(Reflector& r) {
     r.op("ChangeBrightness", &BrightnessSlider::ChangeBrightness);
 }
 
+const Component* BrightnessSlider::subscribedControl() const { return Slider.get(); }
+
 void BrightnessSlider::start() {
     const float stored = keys::Brightness.read(settings());
     applyBrightness(*this, stored);
     Slider->setValueWithoutNotify(stored);
-    Slider->changed.add([this](float value) { ChangeBrightness(value); }, this);
 }
 
 void BrightnessSlider::ChangeBrightness(float value) {

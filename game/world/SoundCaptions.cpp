@@ -108,10 +108,16 @@ void SoundCaptions::listen() {
     }
 }
 
-// The same caption again moves its line to the newest place with its new side.
+// A caption heard again keeps its line (so lines do not jump about while sounds go on) and
+// takes the new side; a new one goes last, pushing out the oldest.
 void SoundCaptions::hear(const std::string& caption, std::optional<Vec3> from) {
     const std::string text = from ? caption + ", " + side(*from) : caption;
-    std::erase_if(lines_, [&](const Line& l) { return l.caption == caption; });
+    for (Line& line : lines_)
+        if (line.caption == caption) {
+            line.text = text;
+            line.left = holdSeconds;
+            return;
+        }
     lines_.push_back({caption, text, holdSeconds});
     if (static_cast<int>(lines_.size()) > std::max(maxLines, 1))
         lines_.erase(lines_.begin());

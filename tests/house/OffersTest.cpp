@@ -1,5 +1,6 @@
 // What the look ray offers in the real house: every drawer and hatch can be looked at from where
 // a player stands in front of it.
+#include "game/enemies/EnemyOpenDoor.h"
 #include "game/items/Door.h"
 #include "game/items/DoorInteraction.h"
 #include "game/items/LookProbe.h"
@@ -48,9 +49,11 @@ TEST_F(OffersTest, EveryDrawerIsSeenByTheProbeFromInFrontOfIt) {
     }
 }
 
-// The player's own probe in front of the bedroom door, while enemies open the study doors at
-// the first morning: the door glows, its button is offered and says what a press does now.
+// The player's own probe in front of the bedroom door, while an enemy opens the study door: the
+// bedroom door glows, its button is offered and says what a press does now.
 TEST_F(OffersTest, TheBedroomDoorGlowsAndItsButtonSaysWhetherItOpensOrCloses) {
+    SceneObject* activator = house->findAllWithTag("DoorActivator").front();
+    house->findPath("Puzzles/DoorOpeners/Door4Opener")->get<EnemyOpenDoor>()->onTriggerEnter(*activator);
     SceneObject& player = *house->findPath("Player");
     const Vec3 door = house->findPath("Doors/Door1")->position();
     player.setPosition({door.x + 0.45f, player.position().y, door.z + 1.6f});

@@ -95,8 +95,13 @@ TEST_F(ObjectiveLineTest, ADoneStepShowsTheNextOneAndThePauseScreenKeepsIt) {
     EXPECT_EQ(lineText(), "Unlock the study with the old key");
 
     click("Canvas/SettingsButton");
+    frames(1, kFrame);
+    EXPECT_FALSE(lineShown()) << "the pause screen says it in its own place";
     EXPECT_TRUE(shown("Canvas/PauseMenu/Objective"));
     EXPECT_EQ(get<UiText>("Canvas/PauseMenu/Objective").text, "Unlock the study with the old key");
+    click("Canvas/PauseMenu/ResumeButton");
+    frames(1, kFrame);
+    EXPECT_TRUE(lineShown()) << "back after the pause, for the rest of its time";
 }
 
 } // namespace
