@@ -66,6 +66,9 @@ std::vector<std::string> unlistedNames(const ComponentRegistry& classes, const N
                          ": rename it, or list it with its reason among the exceptions");
     };
     for (const std::string& cls : classes.names()) {
+        // A class of the game's own carries names of its own.
+        if (list.exceptions.contains(cls))
+            continue;
         check(cls, cls, "class " + cls);
         Members members;
         classes.create(cls)->reflect(members);

@@ -13,7 +13,8 @@ class ComponentRegistry;
 
 struct NameList {
     std::set<std::string> names;
-    /// "Class" or "Class.member" entries that need not be in `names`.
+    /// "Class" (the class and all its members) or "Class.member" entries that need not be in
+    /// `names`.
     std::set<std::string> exceptions;
 };
 

@@ -313,7 +313,7 @@ bool writeSceneMap(const Scene& scene, const std::string& file, const SceneMapOp
     drawRoomNames(scene, canvas, text, 18);
     drawLegend(canvas, text);
     if (!writePng(canvas.image(), file)) {
-        error = "cannot write " + file;
+        error = "cannot write the map " + file;
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "app/SceneRules.h"
 
 #include "game/RayUser.h"
-#include "game/menus/StoredToggle.h"
+#include "game/ControlSubscriber.h"
 #include "platform/core/FieldTable.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Colliders.h"
@@ -98,15 +98,18 @@ std::string joined(const std::vector<std::string>& names) {
 } // namespace
 
 std::vector<std::string> silentControls(const Scene& scene) {
+    std::set<const Component*> subscribed;
+    forEachObject(scene, false, [&](const SceneObject& o) {
+        for (auto& c : o.components())
+            if (auto* listener = dynamic_cast<const ControlSubscriber*>(c.get()))
+                subscribed.insert(listener->subscribedControl());
+    });
     std::vector<std::string> errors;
     forEachObject(scene, false, [&](const SceneObject& o) {
-        // A stored toggle subscribes to the toggle on its own object when it starts.
-        const bool selfListening = o.get<StoredToggle>() != nullptr;
         for (auto& c : o.components()) {
             const auto* calls = bindingsOf(*c);
-            const auto* control = dynamic_cast<const UiSelectable*>(c.get());
-            if (calls && calls->empty() && control->interactable &&
-                !(selfListening && dynamic_cast<const UiToggle*>(c.get())))
+            if (calls && calls->empty() && static_cast<const UiSelectable&>(*c).interactable &&
+                !subscribed.contains(c.get()))
                 errors.push_back("control '" + o.path() + "' (" + c->className() +
                                  ") calls nothing: bind its event to an operation");
         }

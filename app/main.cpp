@@ -50,7 +50,11 @@ int runWindowed(Engine& engine, Services& services, const CommandLine& cl,
     auto frontend = std::make_unique<Frontend>(engine, services.quality);
     frontend->setSession(&session);
     std::string error;
-    if (!frontend->open(FrontendOptions{cl.width, cl.height, cl.fullscreen}, error)) {
+    // A run of a fixed number of frames (a screenshot, a check) draws exactly those frames:
+    // another window taking the focus on the same display must not pause it part way.
+    const bool pauseWhenUnfocused = cl.frames < 0;
+    if (!frontend->open(FrontendOptions{cl.width, cl.height, cl.fullscreen, pauseWhenUnfocused},
+                        error)) {
         std::cerr << "nightlatch: cannot open the game window: " << error
                   << " (--headless runs without a display)\n";
         return 1;

@@ -3,6 +3,7 @@
 #include "bot/Aimer.h"
 #include "bot/SceneSearch.h"
 #include "bot/StandPoint.h"
+#include "game/enemies/CreakFloor.h"
 #include "game/flow/DaysManager.h"
 #include "game/items/Door.h"
 #include "game/player/HidePlayer.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/NavMeshSystem.h"
+#include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiButton.h"
@@ -122,6 +124,8 @@ bool Bot::view(WalkerView& out) {
     out.lookArea = area->get<UiRect>();
     if (const auto* control = player->get<CharacterControl>(); control && control->lookSpeed > 0)
         out.lookSpeed = control->lookSpeed;
+    creakingBoards(scene);
+    out.avoid = &boards_;
     if (!evader_) {
         doors_ = allOf<Door>(scene);
         hidingPlaces_ = allOf<HidePlayer>(scene);
@@ -177,6 +181,16 @@ bool Bot::leaveHiding() {
         return true;
     }
     return false;
+}
+
+// The boards that creak now, where a careful player steps round them.
+void Bot::creakingBoards(const Scene& scene) {
+    if (creaks_.empty())
+        creaks_ = allOf<CreakFloor>(scene);
+    boards_.clear();
+    for (const CreakFloor* board : creaks_)
+        if (board->object().activeInHierarchy() && board->Trigger && board->Trigger->enabled())
+            boards_.push_back(board->Trigger->object().position());
 }
 
 // A lost day puts the player back at the start with empty hands: the plan is made again.

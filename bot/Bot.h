@@ -13,7 +13,9 @@
 
 namespace nl {
 
+class CreakFloor;
 class Door;
+class Scene;
 class HidePlayer;
 class Engine;
 class SceneObject;
@@ -82,6 +84,7 @@ class Bot {
     void replan(const std::string& why);
     bool newMorning();
     bool leaveHiding();
+    void creakingBoards(const Scene& scene);
 
     Engine& engine_;
     Fingers fingers_;
@@ -96,6 +99,8 @@ class Bot {
     SceneObject* area_ = nullptr;
     std::vector<Door*> doors_;
     std::vector<HidePlayer*> hidingPlaces_;
+    std::vector<CreakFloor*> creaks_;
+    std::vector<Vec3> boards_; // where the boards that creak now lie
     std::string failure_;
     Planner planner_;
     int replans_ = 0;

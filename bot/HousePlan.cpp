@@ -117,7 +117,8 @@ std::vector<Bot::Step> escapePlan(const Scene& house, std::string& error) {
                             Bot::use("unlock the study", "Doors/Door4/Hinge/Leaf",
                                      {"Canvas/DoorsButtons/Items/Lockedbut", "Canvas/DoorsButtons/Items/DoorButton4"})});
     unless(done.leverSet, {pick("LeverObj"), offer("mount the lever in the jail", "Puzzles/Jail/LeverPlace", "LeverButton"),
-                           Bot::wait("watch the cell open", 180)});
+                           // The cell opens in a cutscene; the player is still where it was once skipped.
+                           Bot::tap("skip the cutscene", "PuzzleCanvas/SkipButton")});
     unless(done.carDown, {pick("ChainCutterObj"),
                           offer("cut the rope holding the car", "Puzzles/Garage/Rope/Torus", "RopeButton")});
     unless(done.blockerGone, {pick("PadlockKeyObj"),

@@ -17,6 +17,16 @@ float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.
 constexpr float kCornerReach = 0.35f;
 // Facing within this many degrees, the stick pushes forward; beyond it the bot turns in place.
 constexpr float kWalkCone = 35;
+// How far from a spot to avoid the walk keeps: a board's half-diagonal and the body's radius.
+constexpr float kAvoidReach = 0.9f;
+
+// The point of segment a-b nearest to p, all flattened.
+Vec3 nearestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 1e-6f ? std::clamp(glm::dot(ap, ab) / len2, 0.f, 1.f) : 0.f;
+    return Vec3(a.x + t * ab.x, a.y, a.z + t * ab.y);
+}
 
 } // namespace
 
@@ -44,8 +54,35 @@ void Walker::plan(const WalkerView& view) {
     // A goal inside furniture is reached at the nearest place a body can stand.
     if (!path_.empty())
         goal_ = path_.back();
+    stepRound(view);
     next_ = path_.size() > 1 ? 1 : 0;
     stuckFor_ = 0;
+}
+
+// A leg that passes over a spot to avoid gets two corners beside it, on whichever side the floor
+// has room; where neither has, the walk goes over it.
+void Walker::stepRound(const WalkerView& view) {
+    if (!view.avoid)
+        return;
+    for (const Vec3 spot : *view.avoid)
+        for (size_t i = 0; i + 1 < path_.size(); ++i) {
+            const Vec3 a = path_[i], b = path_[i + 1];
+            const Vec3 near = nearestOnSegment(spot, a, b);
+            if (flatDistance(near, spot) >= kAvoidReach || flatDistance(spot, a) < kAvoidReach ||
+                flatDistance(spot, b) < kAvoidReach)
+                continue;
+            const Vec2 along = glm::normalize(Vec2(b.x - a.x, b.z - a.z));
+            for (const float side : {1.f, -1.f}) {
+                const Vec2 across = side * Vec2(-along.y, along.x) * (kAvoidReach + 0.1f);
+                const Vec3 before(spot.x + across.x - along.x * kAvoidReach, a.y, spot.z + across.y - along.y * kAvoidReach);
+                const Vec3 after(spot.x + across.x + along.x * kAvoidReach, a.y, spot.z + across.y + along.y * kAvoidReach);
+                const auto p = view.nav->samplePosition(before, 0.05f), q = view.nav->samplePosition(after, 0.05f);
+                if (p && q) {
+                    path_.insert(path_.begin() + static_cast<long>(i) + 1, {*p, *q});
+                    break;
+                }
+            }
+        }
 }
 
 bool Walker::step(const WalkerView& view, Fingers& fingers) {

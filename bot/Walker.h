@@ -19,6 +19,8 @@ struct WalkerView {
     const UiRect* stick = nullptr;
     const UiRect* lookArea = nullptr;
     float lookSpeed = 0.25f; // degrees of turn per pixel of drag
+    /// Spots to walk round (the creaking boards a careful player has learnt), or null.
+    const std::vector<Vec3>* avoid = nullptr;
 };
 
 class Walker {
@@ -35,6 +37,7 @@ class Walker {
 
   private:
     void plan(const WalkerView& view);
+    void stepRound(const WalkerView& view);
 
     Vec3 goal_{0};
     float tolerance_ = 0.6f;

@@ -5,6 +5,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/MathTypes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace nl {
@@ -26,6 +28,11 @@ public:
 /// layers to skip, the ray then hits the others).
 inline LayerMask layersOnceStarted(const Behaviour& b, LayerMask field) {
     return b.started() ? field : field.inverted();
+}
+
+/// Whether `tag` is among the tags that `tagOf` reads from the rows of a behaviour's offer table.
+template <class Rows, class TagOf> bool tagAmong(std::string_view tag, const Rows& rows, TagOf tagOf) {
+    return std::any_of(std::begin(rows), std::end(rows), [&](const auto& row) { return tag == tagOf(row); });
 }
 
 } // namespace nl

@@ -134,7 +134,7 @@ nl_web_tests_possible() {
 # As root, installs what the browser tests need and is missing (as nl_install_optional does);
 # never fails: nl_web_tests_possible tells whether it worked.
 nl_install_web_tests() {
-  NL_OPTIONAL_PACKAGES=("${NL_WEB_PACKAGES[@]}" "${NL_WEB_TEST_PACKAGES[@]}")
+  local NL_OPTIONAL_PACKAGES=("${NL_WEB_PACKAGES[@]}" "${NL_WEB_TEST_PACKAGES[@]}")
   command -v npm >/dev/null || NL_OPTIONAL_PACKAGES+=(nodejs npm)
   nl_install_optional
 }

@@ -166,6 +166,7 @@ class ChasingEnemy : public Behaviour, public RayUser {
     bool atPatrolPoint() const;
     void applyDifficultySpeed();
     void setMomSkin(bool on);
+    void standBesideTheBed();
     void toSprint();
     void toWalk();
     void toIdle();

@@ -134,6 +134,7 @@ Sequence ChasingEnemy::UnderbedJumpscare() {
     aiAnim->resetTrigger("sprint");
     aiAnim->resetTrigger("search");
     co_await wait(3);
+    standBesideTheBed();
     PlayerScript->DropAll();
     BlackScreen->object().setActive(true);
     BlackScreen->play("blackL");
@@ -154,6 +155,18 @@ Sequence ChasingEnemy::UnderbedJumpscare() {
     DaysScript->startSequence("newDay");
     // All instances: those the later frames started never reach the hand-over.
     stopSequence("UnderbedJumpscare");
+}
+
+// The enemy steps to the placement beside the bed the player hides under and faces it, so the
+// face it lowers to the gap is at arm's length from the view under the bed. A scene without
+// these placements skips the step, never the hand-over after it.
+void ChasingEnemy::standBesideTheBed() {
+    const HidePlayer* second = HideScript2.get();
+    const SceneObject* beside = second && second->hiding ? StopDisBed2.get() : StopDisBed1.get();
+    if (!beside || !ai.get())
+        return;
+    ai->warp(beside->position());
+    object().setRotation(beside->rotation());
 }
 
 Sequence ChasingEnemy::ResetAI() {

@@ -121,10 +121,7 @@ const SceneObject* DoorInteraction::rayEye() const { return SeeRay.get(); }
 LayerMask DoorInteraction::rayLayers() const { return layersOnceStarted(*this, layerMask); }
 
 bool DoorInteraction::looksFor(std::string_view tag) const {
-    for (const char* door : kDoorTags)
-        if (tag == door)
-            return true;
-    return false;
+    return tagAmong(tag, kDoorTags, [](const char* door) { return door; });
 }
 
 } // namespace nl

@@ -81,10 +81,7 @@ const SceneObject* DrawersInteraction::rayEye() const { return SeeRay.get(); }
 LayerMask DrawersInteraction::rayLayers() const { return layersOnceStarted(*this, layerMask); }
 
 bool DrawersInteraction::looksFor(std::string_view tag) const {
-    for (const DrawerNames& drawer : kNames)
-        if (tag == drawer.tag)
-            return true;
-    return false;
+    return tagAmong(tag, kNames, [](const DrawerNames& drawer) { return drawer.tag; });
 }
 
 } // namespace nl

@@ -271,10 +271,8 @@ LayerMask Interact::rayLayers() const { return layersOnceStarted(*this, layerMas
 
 // The ten items and the four other things showOffers answers to.
 bool Interact::looksFor(std::string_view tag) const {
-    for (const ItemNames& item : kCatalogue)
-        if (tag == item.tag)
-            return true;
-    return tag == "microdoor" || tag == "beartrap" || tag == "toilet" || tag == "kx";
+    return tagAmong(tag, kCatalogue, [](const ItemNames& item) { return item.tag; }) || tag == "microdoor" ||
+           tag == "beartrap" || tag == "toilet" || tag == "kx";
 }
 
 } // namespace nl

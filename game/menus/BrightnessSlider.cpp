@@ -26,6 +26,8 @@ void BrightnessSlider::reflect(Reflector& r) {
     r.op("ChangeBrightness", &BrightnessSlider::ChangeBrightness);
 }
 
+const Component* BrightnessSlider::subscribedControl() const { return Slider.get(); }
+
 void BrightnessSlider::start() {
     const float stored = keys::Brightness.read(settings());
     applyBrightness(*this, stored);

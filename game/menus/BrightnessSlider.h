@@ -2,6 +2,7 @@
 // The brightness setting, stored under "Brightness" and applied to the display at once. It sits
 // on an object that is active from the start, so the stored value is applied when the scene
 // starts even while its slider (on the pause screen) is hidden.
+#include "game/ControlSubscriber.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -9,7 +10,7 @@ namespace nl {
 
 class UiSlider;
 
-class BrightnessSlider : public Behaviour {
+class BrightnessSlider : public Behaviour, public ControlSubscriber {
   public:
     BrightnessSlider();
     ~BrightnessSlider() override;
@@ -21,6 +22,7 @@ class BrightnessSlider : public Behaviour {
     void start() override;
     /// Stores and applies a new value (bound to the slider's change in the scene).
     void ChangeBrightness(float value);
+    const Component* subscribedControl() const override;
 };
 
 } // namespace nl

@@ -10,6 +10,8 @@ void StoredToggle::reflect(Reflector& r) {
     r.op("ToggleValueChanged", &StoredToggle::ToggleValueChanged);
 }
 
+const Component* StoredToggle::subscribedControl() const { return object().get<UiToggle>(); }
+
 void StoredToggle::start() {
     m_Toggle.set(object().get<UiToggle>());
     m_Toggle->changed.add([this](bool) { ToggleValueChanged(); }, this);

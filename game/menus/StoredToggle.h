@@ -1,6 +1,7 @@
 #pragma once
 // A toggle on the behaviour's own object that stores its value under one key while on and 0
 // when switched off. The single-level toggles and the low and high quality toggles are such.
+#include "game/ControlSubscriber.h"
 #include "game/menus/SettingsKeys.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -8,7 +9,7 @@
 
 namespace nl {
 
-class StoredToggle : public Behaviour {
+class StoredToggle : public Behaviour, public ControlSubscriber {
   public:
     /// The toggle, taken from this behaviour's own object when it starts.
     Ref<UiToggle> m_Toggle;
@@ -19,6 +20,8 @@ class StoredToggle : public Behaviour {
     void start() override;
     /// On: store the value and run `switchedOn`; off: store 0.
     void ToggleValueChanged();
+    /// The toggle on its own object.
+    const Component* subscribedControl() const override;
 
   protected:
     StoredToggle(IntKey key, int value) : key_(key), value_(value) {}

@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, 9> kFreeingItems = {
     "Battery", "chaincutter", "oldkey", "secretkey", "screwdriver",
     "padlock", "teddy",       "hammer", "shotgun"};
 
-/// Metres between the trap and a player it still holds: only the day change (or another move
-/// of the player) takes a held player farther.
+/// Metres a held player can be from where the jaws shut on them: only the day change (or
+/// another move of the player) takes them farther.
 constexpr float kHoldReach = 2;
 
 bool isFreeingItem(const SceneObject& o) {
@@ -105,6 +105,7 @@ void EnterBearTrap::Stucked() {
     TrapRig->isKinematic = true;
     Handler->anchoredPosition = UiVec2(0, 0);
     startSequence("BearTrapStopBro");
+    caughtAt_ = Player->object().position();
 }
 
 void EnterBearTrap::spring() {
@@ -144,8 +145,8 @@ void EnterBearTrap::release() {
 // A player put back in the bedroom by a lost day is no longer in the jaws: the hold ends there,
 // and the morning gives the controls back itself.
 void EnterBearTrap::letGoOfAnAbsentPlayer() {
-    if (PlayerStucked && !freed_ &&
-        glm::distance(Player->object().position(), object().position()) > kHoldReach)
+    if (PlayerStucked && !freed_ && caughtAt_ &&
+        glm::distance(Player->object().position(), *caughtAt_) > kHoldReach)
         release();
 }
 

@@ -6,6 +6,8 @@
 #include "platform/core/Ref.h"
 #include "game/puzzles/PressAndHold.h"
 
+#include <optional>
+
 namespace nl {
 
 class Animator;
@@ -81,6 +83,7 @@ class EnterBearTrap : public PressAndHold {
     void tagParts(const char* tag);
 
     bool freed_ = false;
+    std::optional<Vec3> caughtAt_; // where the player stood when the jaws shut
 };
 
 } // namespace nl

@@ -428,10 +428,7 @@ const SceneObject* Locks::rayEye() const { return SeeRay.get(); }
 LayerMask Locks::rayLayers() const { return layersOnceStarted(*this, layerMask); }
 
 bool Locks::looksFor(std::string_view tag) const {
-    for (const Offer& offer : kOffers)
-        if (tag == offer.tag)
-            return true;
-    return false;
+    return tagAmong(tag, kOffers, [](const Offer& offer) { return offer.tag; });
 }
 
 } // namespace nl

@@ -24,6 +24,11 @@ int Random::range(int minInclusive, int maxInclusive) {
                             static_cast<int64_t>(draw % count));
 }
 
+uint64_t Random::upcoming() const {
+    std::mt19937_64 copy = engine_;
+    return copy();
+}
+
 float Random::value01() {
     // The top 24 bits fill a float's mantissa exactly, so 1.0 can never come out.
     return static_cast<float>(engine_() >> 40) * 0x1.0p-24f;

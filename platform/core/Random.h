@@ -16,6 +16,9 @@ class Random {
     int range(int minInclusive, int maxInclusive);
     /// A float uniform in [0, 1), in steps of 2^-24.
     float value01();
+    /// The raw number the next draw would start from, without drawing it: two sequences that
+    /// give the same one are (all but surely) at the same place of the same seed.
+    uint64_t upcoming() const;
 
   private:
     std::mt19937_64 engine_;

@@ -60,6 +60,7 @@ constexpr size_t kMaxObjects = 100000;
 constexpr int kMaxIncludedFiles = 256;
 
 int lineOf(const std::string& text, size_t byte);
+std::optional<std::string> nameProblem(const std::string& name);
 bool readText(const std::string& path, std::string& text);
 std::optional<json> parseDocument(const std::string& text, const std::string& file,
                                   std::vector<LoadError>& errors);
@@ -188,7 +189,8 @@ private:
         }
         for (const json& entry : list) {
             if (!entry.is_string() || entry.get<std::string>().empty() ||
-                entry.get<std::string>().front() == '/') {
+                entry.get<std::string>().front() == '/' ||
+                entry.get<std::string>().find('\0') != std::string::npos) {
                 fail({}, {}, {}, "\"include\" entries are file names relative to this file");
                 continue;
             }
@@ -314,6 +316,10 @@ private:
             fail(where, {}, {}, "an object needs a \"name\" string");
             return;
         }
+        if (auto problem = nameProblem(def["name"].get<std::string>())) {
+            fail(where, {}, "name", *problem);
+            return;
+        }
         if (depthOf(parent) >= kMaxObjectDepth) {
             fail(where, {}, {}, tooDeep());
             return;
@@ -367,10 +373,13 @@ private:
                 fail(o.path(), {}, "standIn", *error);
             o.setStandIn(standIn);
         }
-        if (def.contains("components"))
+        for (const char* key : {"components", "children"})
+            if (def.contains(key) && !def[key].is_array())
+                fail(o.path(), {}, key, "must be a list");
+        if (def.contains("components") && def["components"].is_array())
             for (const json& c : def["components"])
                 addComponent(c, o, context);
-        if (def.contains("children"))
+        if (def.contains("children") && def["children"].is_array())
             for (const json& child : def["children"])
                 buildObject(child, &o, context);
     }
@@ -386,8 +395,11 @@ private:
             return true;
         };
         std::string s;
-        if (def.contains("name") && read("name", s))
+        if (def.contains("name") && read("name", s)) {
+            if (auto problem = nameProblem(s))
+                fail(o.path(), {}, "name", *problem);
             o.setName(s);
+        }
         if (read("tag", s))
             o.setTag(s);
         int layer = 0;
@@ -565,6 +577,15 @@ private:
     int includedFiles_ = 0;
 };
 
+// Object paths ("House/Door1", "Player:Interact") could not name such an object.
+std::optional<std::string> nameProblem(const std::string& name) {
+    if (name.empty())
+        return "an object's name cannot be empty";
+    if (name.find_first_of("/:") != std::string::npos)
+        return "an object's name cannot hold '/' or ':' (object paths could not name it)";
+    return std::nullopt;
+}
+
 int lineOf(const std::string& text, size_t byte) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(byte, text.size()), '\n'));
 }
@@ -613,27 +634,80 @@ size_t tooDeepAt(const std::string& text) {
     return std::string::npos;
 }
 
-// Parses one file of a scene; whatever the JSON library raises becomes an error naming `file`.
+// Where the `index`-th key (0-based, in text order) of `text` starts; npos when there is none.
+size_t keyAt(const std::string& text, size_t index) {
+    size_t keys = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '"')
+            continue;
+        const size_t start = i;
+        for (++i; i < text.size() && text[i] != '"'; ++i)
+            i += text[i] == '\\';
+        const size_t colon = text.find_first_not_of(" \t\r\n", i + 1);
+        if (colon != std::string::npos && text[colon] == ':' && keys++ == index)
+            return start;
+    }
+    return std::string::npos;
+}
+
+// A key given twice in one object: the JSON library would keep the last one without a word.
+struct DuplicateKey {
+    size_t index; // of the key among all keys of the file
+    std::string key;
+};
+
+json parseRefusingDuplicates(const std::string& text) {
+    std::vector<std::set<std::string>> open; // the keys of each object being read
+    size_t keys = 0;
+    return json::parse(text, [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start)
+            open.emplace_back();
+        else if (event == json::parse_event_t::object_end)
+            open.pop_back();
+        else if (event == json::parse_event_t::key && !open.back().insert(parsed.get<std::string>()).second)
+            throw DuplicateKey{keys, parsed.get<std::string>()};
+        keys += event == json::parse_event_t::key;
+        return true;
+    });
+}
+
+// "number overflow parsing '1e400'": the number, to find its line.
+std::string overflowingNumber(const std::string& what) {
+    const size_t open = what.find('\''), close = what.rfind('\'');
+    return open < close ? what.substr(open + 1, close - open - 1) : std::string();
+}
+
+// Parses one file of a scene; whatever the JSON library raises becomes an error naming `file`
+// and, where it can be found, the line.
 std::optional<json> parseDocument(const std::string& text, const std::string& file,
                                   std::vector<LoadError>& errors) {
-    if (text.size() > kMaxFileBytes) {
-        errors.push_back({file, 0, {}, {}, {}, "the file is larger than 16 MB"});
+    auto error = [&](size_t at, const std::string& what) {
+        errors.push_back({file, at == std::string::npos ? 0 : lineOf(text, at), {}, {}, {}, what});
         return std::nullopt;
-    }
-    if (const size_t at = tooDeepAt(text); at != std::string::npos) {
-        errors.push_back({file, lineOf(text, at), {}, {}, {},
-                          "the file nests deeper than " + std::to_string(kMaxJsonNesting) +
-                              " levels of lists and objects"});
-        return std::nullopt;
-    }
+    };
+    if (text.size() > kMaxFileBytes)
+        return error(std::string::npos, "the file is larger than 16 MB");
+    if (const size_t at = tooDeepAt(text); at != std::string::npos)
+        return error(at, "the file nests deeper than " + std::to_string(kMaxJsonNesting) +
+                             " levels of lists and objects");
+    // JSON text holds no NUL byte (a string writes it as \u0000); the parser would stop at one.
+    if (const size_t at = text.find('\0'); at != std::string::npos)
+        return error(at, "the file holds a NUL byte, which JSON text never does");
     try {
-        return json::parse(text);
+        return parseRefusingDuplicates(text);
+    } catch (const DuplicateKey& d) {
+        return error(keyAt(text, d.index),
+                     "the key \"" + d.key + "\" is given twice in one object");
     } catch (const json::parse_error& e) {
-        errors.push_back({file, lineOf(text, e.byte), {}, {}, {}, e.what()});
+        return error(e.byte, e.what());
+    } catch (const json::out_of_range& e) {
+        const std::string number = overflowingNumber(e.what());
+        if (e.id == 406 && !number.empty())
+            return error(text.find(number), "the number " + number + " is too large for any field");
+        return error(std::string::npos, e.what());
     } catch (const json::exception& e) {
-        errors.push_back({file, 0, {}, {}, {}, e.what()});
+        return error(std::string::npos, e.what());
     }
-    return std::nullopt;
 }
 
 } // namespace

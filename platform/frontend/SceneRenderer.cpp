@@ -29,42 +29,46 @@ float fogMode(const Fog& fog) {
     return fog.mode == "linear" ? 2.f : 1.f;
 }
 
-struct Slot {
-    Vec4 pos, dir, color;
-    float score;
-};
+using LightSlot = SceneRenderer::LightSlot;
 
-Slot slotFor(const Light& light, Vec3 eye) {
+LightSlot slotFor(const Light& light, Vec3 eye) {
     const SceneObject& o = light.object();
     const Vec3 c = rgb(light.color) * std::max(light.intensity, 0.f);
     const float range = std::max(light.range, 0.01f);
-    if (light.type == "directional")
-        return {Vec4(0, 0, 0, 2), Vec4(o.forward(), 0), Vec4(c, range), -1e9f};
-    const bool spot = light.type == "spot";
     const float half = glm::radians(std::clamp(light.spotAngle, 1.f, 179.f) * 0.5f);
+    if (light.type == "directional")
+        return {LightSlot::Directional, Vec3(0), o.forward(), range, 1, c, -1e9f, &light};
+    const LightSlot::Kind kind = light.type == "spot" ? LightSlot::Spot : LightSlot::Point;
     const float score = glm::length(o.position() - eye) - range;
-    return {Vec4(o.position(), spot ? 1 : 0), Vec4(o.forward(), std::cos(half)), Vec4(c, range),
-            score};
+    return {kind, o.position(), o.forward(), range, std::cos(half), c, score, &light};
 }
 
-// Whether a light in shader form reaches any point of `box`; one that does not adds exactly
-// nothing there (its falloff and its cone both end at zero).
-bool reaches(const Vec4& pos, const Vec4& dir, float range, const Bounds& box) {
-    if (pos.w > 1.5f)
-        return true; // directional
-    const Vec3 p(pos);
-    if (glm::length(glm::clamp(p, box.min, box.max) - p) > range)
+// A light as the shape shader takes it: w of the position tells the kind (0 point, 1 spot,
+// 2 directional), w of the direction a spot's cosine, alpha of the colour the range.
+void shaderForm(const LightSlot& l, Vec4& pos, Vec4& dir, Vec4& color) {
+    pos = Vec4(l.position, static_cast<float>(l.kind));
+    dir = Vec4(l.axis, l.kind == LightSlot::Spot ? l.cosHalf : 0.f);
+    color = Vec4(l.color, l.range);
+}
+
+// Whether a light reaches any point of `box`; one that does not adds exactly nothing there
+// (its falloff and its cone both end at zero).
+bool reaches(const LightSlot& l, const Bounds& box) {
+    if (l.kind == LightSlot::Directional)
+        return true;
+    const Vec3 p = l.position;
+    if (glm::length(glm::clamp(p, box.min, box.max) - p) > l.range)
         return false;
-    if (pos.w < 0.5f)
-        return true; // point
+    if (l.kind == LightSlot::Point)
+        return true;
     // A spot: the box's bounding sphere against the cone (D sin(angle off the rim) is never
     // more than the distance to it).
-    const Vec3 axis = glm::normalize(Vec3(dir));
+    const Vec3 axis = glm::normalize(l.axis);
     const Vec3 v = box.center() - p;
     const float along = glm::dot(v, axis);
     const float across = glm::length(v - axis * along);
-    const float sinHalf = std::sqrt(std::max(0.f, 1 - dir.w * dir.w));
-    return across * dir.w - along * sinHalf <= glm::length(box.size()) * 0.5f;
+    const float sinHalf = std::sqrt(std::max(0.f, 1 - l.cosHalf * l.cosHalf));
+    return across * l.cosHalf - along * sinHalf <= glm::length(box.size()) * 0.5f;
 }
 
 } // namespace
@@ -153,8 +157,9 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
 void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
     opaque_.clear();
     blended_.clear();
-    const Frustum frustum = Frustum::fromViewProjection(viewProj_);
-    const Vec3 eye = camera.object().position();
+    frustum_ = Frustum::fromViewProjection(viewProj_);
+    eye_ = camera.object().position();
+    const Vec3 eye = eye_;
     // A shape whose box holds the near plane's corners is seen from inside: both sides drawn.
     const float t = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f);
     const float reach = camera.nearClip * std::sqrt(1 + t * t * (1 + aspect_ * aspect_));
@@ -162,7 +167,7 @@ void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
         if (r->color.a <= 0.f)
             continue;
         const Bounds box = r->worldBounds();
-        if (!frustum.intersects(box))
+        if (!frustum_.intersects(box))
             continue;
         const bool blended = r->color.a < 1.f;
         const bool inside = glm::all(glm::greaterThanEqual(eye, box.min - reach)) &&
@@ -218,16 +223,15 @@ void SceneRenderer::setFrameUniforms(const RenderWorld& world, const Camera& cam
 void SceneRenderer::chooseLights(const RenderWorld& world, const Camera& camera) {
     const Vec3 eye = camera.object().position();
     frameLights_.clear();
-    for (const Light* light : world.lights()) {
-        const Slot slot = slotFor(*light, eye);
-        frameLights_.push_back({slot.pos, slot.dir, slot.color, slot.score, light});
-    }
+    for (const Light* light : world.lights())
+        frameLights_.push_back(slotFor(*light, eye));
     std::sort(frameLights_.begin(), frameLights_.end(),
               [](auto& a, auto& b) { return a.score < b.score; });
     frameLights_.resize(std::min<size_t>(frameLights_.size(), shaders::kMaxLights - 1));
     frameLights_.insert(frameLights_.begin(),
-                        LightSlot{Vec4(eye + camera.object().up() * 0.15f, 0), Vec4(0),
-                                  Vec4(viewLight_.color, viewLight_.range), 0, nullptr});
+                        LightSlot{LightSlot::Point, eye + camera.object().up() * 0.15f, Vec3(0),
+                                  std::max(viewLight_.range, 0.01f), 1, viewLight_.color, 0,
+                                  nullptr});
 }
 
 // The first chosen spot or directional light casts shadows, at the levels that draw them.
@@ -237,17 +241,16 @@ void SceneRenderer::renderShadow(const RenderWorld& world, const Camera& camera,
     if (!shadows_.ok() || !world.quality().current().shadows)
         return;
     for (size_t i = 0; i < frameLights_.size() && shadowSlot_ < 0; ++i)
-        if (frameLights_[i].light && frameLights_[i].pos.w > 0.5f)
+        if (frameLights_[i].light && frameLights_[i].kind != LightSlot::Point)
             shadowSlot_ = static_cast<int>(i);
     if (shadowSlot_ < 0)
         return;
     const LightSlot& slot = frameLights_[static_cast<size_t>(shadowSlot_)];
-    const Vec3 dir(slot.dir);
     const Vec3 ahead = camera.object().position() + camera.object().forward() * 6.f;
     const Mat4 lightViewProj =
-        slot.pos.w > 1.5f
-            ? ShadowMap::directional(dir, ahead, 24.f)
-            : ShadowMap::spot(Vec3(slot.pos), dir, slot.light->spotAngle, slot.color.a);
+        slot.kind == LightSlot::Directional
+            ? ShadowMap::directional(slot.axis, ahead, 24.f)
+            : ShadowMap::spot(slot.position, slot.axis, slot.light->spotAngle, slot.range);
     casters_.clear();
     for (const MeshRenderer* r : world.renderers())
         if (r->castShadows && r->color.a >= 1.f)
@@ -263,12 +266,9 @@ int SceneRenderer::uploadLightsFor(const Bounds& box) {
     GLsizei n = 0;
     int shadowIndex = -1;
     for (size_t k = 0; k < frameLights_.size(); ++k) {
-        const LightSlot& light = frameLights_[k];
-        if (!reaches(light.pos, light.dir, light.color.a, box))
+        if (!reaches(frameLights_[k], box))
             continue;
-        pos[n] = light.pos;
-        dir[n] = light.dir;
-        color[n] = light.color;
+        shaderForm(frameLights_[k], pos[n], dir[n], color[n]);
         if (static_cast<int>(k) == shadowSlot_)
             shadowIndex = n;
         ++n;
@@ -285,23 +285,45 @@ int SceneRenderer::uploadLightsFor(const Bounds& box) {
 
 void SceneRenderer::drawShape(const Item& item) {
     const MeshRenderer& r = *item.renderer;
-    const int lights = uploadLightsFor(item.box);
     const Color c = r.color;
     glUniform4f(program_->color, c.r, c.g, c.b, std::clamp(c.a, 0.f, 1.f));
     glUniform1f(program_->emission, std::max(r.emission, 0.f));
     glUniform1f(program_->highlight, std::clamp(r.highlight, 0.f, 1.f));
-    if (counting_)
-        glBeginQuery(GL_SAMPLES_PASSED, query_);
     forEachPart(r, [this, &item](ShapeMeshes::Kind kind, const Mat4& model) {
-        drawPart(kind, model, item.cullBackFaces);
+        drawTiledPart(item, kind, model);
     });
-    if (counting_) {
-        glEndQuery(GL_SAMPLES_PASSED);
-        GLuint64 samples = 0;
-        glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &samples);
-        stats_.litSamples += static_cast<long long>(samples);
-        stats_.lightEvaluations += static_cast<long long>(samples) * lights;
+}
+
+// A big box or plane goes in tiles, each lit by the lights that reach it; the rest whole.
+void SceneRenderer::drawTiledPart(const Item& item, ShapeMeshes::Kind kind, const Mat4& model) {
+    tiles_.clear();
+    if (kind == ShapeMeshes::Box)
+        boxTiles(model, eye_, item.cullBackFaces, frustum_, tiles_);
+    else if (kind == ShapeMeshes::Plane)
+        planeTiles(model, frustum_, tiles_);
+    if (tiles_.empty()) {
+        drawLit(item.box, [&] { drawPart(kind, model, item.cullBackFaces); });
+        return;
     }
+    const bool cull = item.cullBackFaces && kind == ShapeMeshes::Box;
+    for (const ShapeTile& tile : tiles_)
+        drawLit(tile.box, [&] { drawPart(ShapeMeshes::Face, tile.model, cull); });
+}
+
+// Uploads the lights reaching `box`, then draws; while counting, the samples drawn are added up.
+template <class Draw> void SceneRenderer::drawLit(const Bounds& box, const Draw& draw) {
+    const int lights = uploadLightsFor(box);
+    if (!counting_) {
+        draw();
+        return;
+    }
+    glBeginQuery(GL_SAMPLES_PASSED, query_);
+    draw();
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint samples = 0; // the 32-bit query also links in the page (GLES 3.0)
+    glGetQueryObjectuiv(query_, GL_QUERY_RESULT, &samples);
+    stats_.litSamples += static_cast<long long>(samples);
+    stats_.lightEvaluations += static_cast<long long>(samples) * lights;
 }
 
 void SceneRenderer::drawPart(ShapeMeshes::Kind kind, const Mat4& model, bool cullBackFaces) {

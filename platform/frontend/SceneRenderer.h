@@ -9,6 +9,8 @@
 #include "platform/frontend/ParticleRenderer.h"
 #include "platform/frontend/ShadowMap.h"
 #include "platform/frontend/ShapeMeshes.h"
+#include "platform/frontend/ShapeTiles.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Bounds.h"
 
 #include <vector>
@@ -65,6 +67,17 @@ class SceneRenderer {
     /// The travelling view light's settings.
     ViewLight& viewLight() { return viewLight_; }
 
+    /// A light chosen for the frame.
+    struct LightSlot {
+        enum Kind { Point, Spot, Directional } kind; // as the shader numbers them
+        Vec3 position, axis; // axis: the way it shines (spots and directional lights)
+        float range;         // metres, > 0
+        float cosHalf;       // of a spot's half angle
+        Vec3 color;          // times intensity
+        float score;         // lower is chosen first
+        const Light* light;  // null for the view light
+    };
+
   private:
     struct Item {
         const MeshRenderer* renderer;
@@ -80,17 +93,14 @@ class SceneRenderer {
         bool build(const char* name, const char* fragment, Log& log);
         int uniform(const char* name) const { return program.uniform(name); }
     };
-    struct LightSlot {
-        Vec4 pos, dir, color; // as the shape shader's uniforms
-        float score;          // lower is chosen first
-        const Light* light;   // null for the view light
-    };
     void drawSky(const RenderWorld& world);
     void chooseLights(const RenderWorld& world, const Camera& camera);
     int uploadLightsFor(const Bounds& box);
     void renderShadow(const RenderWorld& world, const Camera& camera, int width, int height);
     void setFrameUniforms(const RenderWorld& world, const Camera& camera);
     void drawShape(const Item& item);
+    void drawTiledPart(const Item& item, ShapeMeshes::Kind kind, const Mat4& model);
+    template <class Draw> void drawLit(const Bounds& box, const Draw& draw);
     void drawPart(ShapeMeshes::Kind kind, const Mat4& model, bool cullBackFaces);
     void setCulling(bool on, bool mirrored);
     void collect(const RenderWorld& world, const Camera& camera);
@@ -106,6 +116,9 @@ class SceneRenderer {
     ViewLight viewLight_;
     std::vector<Item> opaque_;
     std::vector<Item> blended_;
+    std::vector<ShapeTile> tiles_;
+    Frustum frustum_;
+    Vec3 eye_{0};
     std::vector<LightSlot> frameLights_;
     ShadowMap shadows_;
     std::vector<const MeshRenderer*> casters_;

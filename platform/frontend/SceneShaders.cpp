@@ -253,21 +253,7 @@ in vec2 vSize;
 uniform sampler2D uFont;
 out vec4 fragColor;
 
-// Grain for the static fill: one value per 2 x 2 pixel cell, new for every seed.
-float grain(highp vec2 cell, highp float seed) {
-    highp vec3 p = fract(vec3(cell.xyx + seed * 7.13) * vec3(0.1031, 0.1030, 0.0973));
-    p += dot(p, p.yzx + 33.33);
-    return fract((p.x + p.y) * p.z);
-}
-
 void main() {
-    if (vShape.x > 4.5) {
-        highp vec2 cell = floor(gl_FragCoord.xy * 0.5);
-        float n = grain(cell, vShape.w);
-        float band = 0.85 + 0.15 * sin(gl_FragCoord.y * 0.7 + vShape.w * 3.1);
-        fragColor = vec4(vColor.rgb * n * band, vColor.a * (0.6 + 0.4 * n));
-        return;
-    }
     float a = 1.0;
     vec2 p = vShape.yz * vSize * 0.5;
     float r = min(vSize.x, vSize.y) * 0.5;
@@ -283,6 +269,21 @@ void main() {
         a = clamp(0.5 - (length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - rr + 0.5), 0.0, 1.0);
     }
     fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+const char* const kStaticFragment = R"(
+in vec4 vColor;
+in vec4 vShape;
+uniform sampler2D uGrain; // kGrainSize squared grey values, repeating, sampled unfiltered
+out vec4 fragColor;
+
+void main() {
+    // One grain value per 2 x 2 pixel cell; each seed shifts the tile to new grain.
+    vec2 cell = floor(gl_FragCoord.xy * 0.5) + vShape.w * vec2(37.0, 91.0);
+    float n = texture(uGrain, (cell + 0.5) / 256.0).r; // 256: kGrainSize
+    float band = 0.85 + 0.15 * sin(gl_FragCoord.y * 0.7 + vShape.w * 3.1);
+    fragColor = vec4(vColor.rgb * n * band, vColor.a * (0.6 + 0.4 * n));
 }
 )";
 

@@ -29,6 +29,12 @@ extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
 /// Plain, glyph, circle, ring and rounded fills, antialiased over about one pixel.
 extern const char* const kUiFragment;
+/// The moving static of Noise quads (same vertex shader): grey grain over the quad's colour,
+/// one grain value per 2 x 2 pixel cell and seed from a repeating tile of kGrainSize squared
+/// grey values (uGrain), with faint rolling bands.
+extern const char* const kStaticFragment;
+/// Side of the static's grain tile, texels.
+inline constexpr int kGrainSize = 256;
 
 /// Lights a shape shader takes at once (scene lights plus the view light).
 inline constexpr int kMaxLights = 9;

@@ -3,6 +3,8 @@
 #include <SDL_opengl.h>
 #include <stb_image_write.h>
 
+#include <cstdio>
+
 namespace nl {
 
 uint32_t Image::at(int x, int y) const {
@@ -32,11 +34,23 @@ bool writePng(const Image& image, const std::string& file) {
     std::vector<uint8_t> pixels = image.rgba;
     for (size_t i = 3; i < pixels.size(); i += 4)
         pixels[i] = 255;
+    // Encoded in memory and written here, so that a short write or a failed close (a full
+    // disk, /dev/full) is seen: the image library's own file writing checks neither.
+    std::vector<unsigned char> png;
+    auto append = [](void* out, void* data, int size) {
+        auto* bytes = static_cast<unsigned char*>(data);
+        static_cast<std::vector<unsigned char>*>(out)->insert(
+            static_cast<std::vector<unsigned char>*>(out)->end(), bytes, bytes + size);
+    };
     stbi_flip_vertically_on_write(1);
-    const int ok =
-        stbi_write_png(file.c_str(), image.width, image.height, 4, pixels.data(), image.width * 4);
+    const int ok = stbi_write_png_to_func(append, &png, image.width, image.height, 4,
+                                          pixels.data(), image.width * 4);
     stbi_flip_vertically_on_write(0);
-    return ok != 0;
+    std::FILE* f = ok ? std::fopen(file.c_str(), "wb") : nullptr;
+    if (!f)
+        return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return (std::fclose(f) == 0) && written;
 }
 
 } // namespace nl

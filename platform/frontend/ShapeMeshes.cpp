@@ -109,10 +109,19 @@ MeshData plane() {
     return m;
 }
 
+// Wound as box() winds its top face, so a tile of a box's face culls as the box does.
+MeshData face() {
+    MeshData m;
+    const Vec3 up(0, 1, 0);
+    m.quad(m.add({-0.5f, 0, 0.5f}, up), m.add({0.5f, 0, 0.5f}, up), m.add({0.5f, 0, -0.5f}, up),
+           m.add({-0.5f, 0, -0.5f}, up));
+    return m;
+}
+
 } // namespace
 
 ShapeMeshes::ShapeMeshes() {
-    const MeshData data[KindCount] = {box(), sphere(12, 20), cylinder(20), plane()};
+    const MeshData data[KindCount] = {box(), sphere(12, 20), cylinder(20), plane(), face()};
     glGenVertexArrays(KindCount, vaos_.data());
     glGenBuffers(KindCount * 2, buffers_.data());
     for (int k = 0; k < KindCount; ++k) {

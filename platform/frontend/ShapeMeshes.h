@@ -14,7 +14,9 @@ namespace nl {
 class ShapeMeshes {
   public:
     /// The primitive meshes; values index the tables below.
-    enum Kind { Box, Sphere, Cylinder, Plane, KindCount };
+    /// Face: a unit quad facing +y wound like a box's faces (counter-clockwise seen from +y),
+    /// for the tiles of big faces (see ShapeTiles).
+    enum Kind { Box, Sphere, Cylinder, Plane, Face, KindCount };
 
     /// Uploads the meshes; needs a current GL context.
     ShapeMeshes();

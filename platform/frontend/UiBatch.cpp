@@ -4,10 +4,47 @@
 
 #include <SDL_opengl.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace nl {
+namespace {
+
+// An integer hash whose every output bit depends on every input bit: no pattern shows.
+uint32_t mix(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    return x ^ (x >> 16);
+}
+
+// The static's grain: a grey value per texel, the same in every run.
+unsigned makeGrain() {
+    std::vector<uint8_t> texels(shaders::kGrainSize * shaders::kGrainSize);
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = static_cast<uint8_t>(mix(static_cast<uint32_t>(i)) >> 24);
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, shaders::kGrainSize, shaders::kGrainSize, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, texels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+} // namespace
 
 UiBatch::UiBatch(Log& log) {
-    ok_ = program_.build("ui", shaders::kUiVertex, shaders::kUiFragment, log);
+    ok_ = program_.build("ui", shaders::kUiVertex, shaders::kUiFragment, log) &&
+          noise_.build("static", shaders::kUiVertex, shaders::kStaticFragment, log);
+    grain_ = makeGrain();
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -28,6 +65,7 @@ UiBatch::UiBatch(Log& log) {
 }
 
 UiBatch::~UiBatch() {
+    glDeleteTextures(1, &grain_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
 }
@@ -43,6 +81,10 @@ void UiBatch::glyph(Vec2 min, Vec2 size, Vec2 uv0, Vec2 uv1, Color color) {
 }
 
 void UiBatch::push(Vec2 min, Vec2 size, Vec2 uv0, Vec2 uv1, Color c, Fill fill) {
+    const bool noise = fill == Fill::Noise;
+    if (runs_.empty() || runs_.back().noise != noise)
+        runs_.push_back({noise, static_cast<int>(vertices_.size() / kFloats), 0});
+    runs_.back().vertices += 6;
     const Vec2 corners[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (Vec2 k : corners) {
         const Vec2 p = min + size * k;
@@ -55,9 +97,15 @@ void UiBatch::push(Vec2 min, Vec2 size, Vec2 uv0, Vec2 uv1, Color c, Fill fill) 
     }
 }
 
+void UiBatch::useProgram(const GlProgram& program, int width, int height) {
+    glUseProgram(program.id());
+    glUniform2f(program.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+}
+
 void UiBatch::flush(int width, int height, unsigned fontTexture) {
     if (vertices_.empty() || !ok_) {
         vertices_.clear();
+        runs_.clear();
         return;
     }
     glViewport(0, 0, width, height);
@@ -65,19 +113,26 @@ void UiBatch::flush(int width, int height, unsigned fontTexture) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.id());
-    glUniform2f(program_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    useProgram(program_, width, height);
     glUniform1i(program_.uniform("uFont"), 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, grain_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, fontTexture);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloats));
+    for (const Run& run : runs_) {
+        useProgram(run.noise ? noise_ : program_, width, height);
+        if (run.noise)
+            glUniform1i(noise_.uniform("uGrain"), 1);
+        glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertices);
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     vertices_.clear();
+    runs_.clear();
 }
 
 } // namespace nl

@@ -39,9 +39,20 @@ class UiBatch {
 
   private:
     static constexpr int kFloats = 14; // x y u v, r g b a, fill localX localY seed, w h
+    // Consecutive quads drawn by one program, in the order added.
+    struct Run {
+        bool noise;
+        int firstVertex, vertices;
+    };
     void push(Vec2 min, Vec2 size, Vec2 uv0, Vec2 uv1, Color color, Fill fill);
+    void useProgram(const GlProgram& program, int width, int height);
 
     GlProgram program_;
+    // Static has its own small program: in the interface's, a software renderer would run
+    // every other fill's code for each of its pixels too, over the whole screen.
+    GlProgram noise_;
+    unsigned grain_ = 0; // the static's tile of grey values
+    std::vector<Run> runs_;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
     bool ok_ = false;

@@ -5,6 +5,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/input/InputTypes.h"
+#include "platform/replay/StateDigest.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,11 @@
 
 namespace nl {
 
-/// Version of the recording format this build writes and reads.
-inline constexpr int kRecordingVersion = 1;
+/// Version of the recording format this build writes and reads (2: with state checks).
+inline constexpr int kRecordingVersion = 2;
+/// Frames from one state check of a recording to the next (frames 0, 30, 60...): half a second
+/// of play, as a digest of the house takes about 0.3 ms.
+inline constexpr int kStateCheckEvery = 30;
 
 /// One input change a frame consumed.
 struct InputChange {
@@ -50,6 +54,14 @@ struct SceneStamp {
     bool operator==(const SceneStamp&) const = default;
 };
 
+/// The game's state at the end of a frame, as the parts of its digest that changed since the
+/// recording's previous check (all of them at the first); an empty hash: the part is gone.
+struct StateCheck {
+    uint64_t frame = 0;
+    StateDigest changed;
+    bool operator==(const StateCheck&) const = default;
+};
+
 struct Recording {
     int version = kRecordingVersion;
     /// Identity of the build that recorded it (buildId()).
@@ -63,6 +75,10 @@ struct Recording {
     SettingsValues settings;
     /// Every scene that took over, the start scene first, in frame order.
     std::vector<SceneStamp> scenes;
+    /// Frames between state checks, 1 to 3600: frames 0, checkEvery, 2 * checkEvery... each have
+    /// one, in order.
+    int checkEvery = kStateCheckEvery;
+    std::vector<StateCheck> checks;
     std::vector<RecordedFrame> frames;
     bool operator==(const Recording&) const = default;
 };

@@ -4,7 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 
@@ -72,13 +73,20 @@ std::string headerLine(const Recording& r) {
     }
     json h = {{"format", kRecordingFormatName}, {"version", r.version}, {"build", r.build},
               {"seed", r.seed},        {"scene", r.scene},     {"quality", r.quality},
-              {"settings", {{"ints", ints}, {"floats", floats}}}};
+              {"settings", {{"ints", ints}, {"floats", floats}}}, {"checkEvery", r.checkEvery}};
     return h.dump() + "\n";
 }
 
 std::string sceneLine(const SceneStamp& s) {
     return json{{"sceneAt", s.frame}, {"scene", s.scene}, {"fingerprint", s.fingerprint}}.dump() +
            "\n";
+}
+
+std::string stateLine(const StateCheck& c) {
+    json parts = json::object();
+    for (const auto& [part, hash] : c.changed)
+        parts[part] = hash.empty() ? json(nullptr) : json(hash);
+    return json{{"stateAt", c.frame}, {"state", std::move(parts)}}.dump() + "\n";
 }
 
 std::string frameLine(uint64_t index, const RecordedFrame& f) {
@@ -96,15 +104,18 @@ std::string endLine(uint64_t frames, uint64_t checksum) {
     return json{{"end", frames}, {"checksum", hex64(checksum)}}.dump() + "\n";
 }
 
-// The header, then each frame with the scene stamps due before it: all but the closing line.
+// The header, then each frame with the scene stamps due before it and its state check after
+// it: all but the closing line.
 std::string bodyText(const Recording& r) {
     std::string text = headerLine(r);
-    size_t next = 0;
+    size_t next = 0, check = 0;
     for (uint64_t index = 0; index <= r.frames.size(); ++index) {
         for (; next < r.scenes.size() && r.scenes[next].frame <= index; ++next)
             text += sceneLine(r.scenes[next]);
         if (index < r.frames.size())
             text += frameLine(index, r.frames[index]);
+        for (; check < r.checks.size() && r.checks[check].frame <= index; ++check)
+            text += stateLine(r.checks[check]);
     }
     for (; next < r.scenes.size(); ++next)
         text += sceneLine(r.scenes[next]);
@@ -123,41 +134,43 @@ bool RecordingWriter::open(const std::string& path, const Recording& r, std::str
         return false;
     }
     path_ = path;
-    // A pipe, a terminal or the page's console: each line as it is written, for who reads along.
-    std::error_code ec;
-    eachLine_ = !std::filesystem::is_regular_file(path, ec);
     frames_ = 0;
     checksum_ = kFnvOffset;
     failed_ = false;
+    failure_.clear();
     write(bodyText(r));
-    frames_ = r.frames.size();
+    frames_ = kept_ = r.frames.size();
+    if (failed_)
+        kept_ = 0;
     return true;
 }
 
 void RecordingWriter::write(const std::string& line) {
-    if (!file_.is_open())
+    if (!file_.is_open() || failed_)
         return;
     checksum_ = fnv1a(line, checksum_);
-    file_ << line;
-    failed_ = failed_ || !file_;
+    // Each line goes out at once: a crash loses nothing, and a full disk shows at its frame.
+    file_ << line << std::flush;
+    if (!file_) {
+        failed_ = true;
+        failure_ = std::strerror(errno);
+    }
 }
 
-void RecordingWriter::scene(const SceneStamp& stamp) {
-    write(sceneLine(stamp));
-    if (eachLine_)
-        file_.flush();
-}
+void RecordingWriter::scene(const SceneStamp& stamp) { write(sceneLine(stamp)); }
+
+void RecordingWriter::state(const StateCheck& check) { write(stateLine(check)); }
 
 void RecordingWriter::frame(const RecordedFrame& f) {
     write(frameLine(frames_++, f));
-    if (frames_ % 60 == 0 || eachLine_)
-        file_.flush(); // about once a second of play: most of a run survives a crash
+    if (!failed_)
+        kept_ = frames_;
 }
 
 bool RecordingWriter::finish() {
     if (!file_.is_open())
         return !failed_;
-    file_ << endLine(frames_, checksum_);
+    write(endLine(frames_, checksum_));
     file_.close();
     failed_ = failed_ || file_.fail();
     if (!failed_)

@@ -36,8 +36,9 @@ std::optional<std::string> readRecordingFile(const std::string& path, Recording&
 /// The whole file text of `recording`.
 std::string formatRecording(const Recording& recording);
 
-/// Writes a recording file line by line as the run goes, so that most of it is on disk when the
-/// game stops abnormally; the closing line is written by finish() (or the destructor).
+/// Writes a recording file line by line as the run goes, each line at once, so that all of it is
+/// on disk when the game stops abnormally; the closing line is written by finish() (or the
+/// destructor). After a failed write it writes nothing more.
 class RecordingWriter {
   public:
     RecordingWriter() = default;
@@ -52,10 +53,18 @@ class RecordingWriter {
     void scene(const SceneStamp& stamp);
     /// Appends the next frame.
     void frame(const RecordedFrame& frame);
+    /// Appends a state check (right after the frame it names).
+    void state(const StateCheck& check);
     /// Writes the closing line and closes the file; false when some write failed. Idempotent.
     bool finish();
     /// True between open() and finish().
     bool isOpen() const { return file_.is_open(); }
+    /// True once a write failed (a full disk); nothing more is written after it.
+    bool failed() const { return failed_; }
+    /// What the failed write met ("No space left on device").
+    const std::string& failure() const { return failure_; }
+    /// Frames wholly written before the failure (all of them while none failed).
+    uint64_t kept() const { return kept_; }
     const std::string& path() const { return path_; }
 
   private:
@@ -64,9 +73,10 @@ class RecordingWriter {
     std::ofstream file_;
     std::string path_;
     uint64_t frames_ = 0;
+    uint64_t kept_ = 0;
     uint64_t checksum_ = 0;
     bool failed_ = false;
-    bool eachLine_ = false; // flushed at every line: the file is no regular file
+    std::string failure_;
 };
 
 } // namespace nl

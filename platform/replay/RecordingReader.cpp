@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cfloat>
+#include <initializer_list>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -49,17 +51,26 @@ float toFloat(const json& v, const std::string& what) {
     return static_cast<float>(d);
 }
 
+// `hi` >= 0; an unsigned number is below `lo` only when `lo` is above 0 (version 0).
 int64_t integer(const json& v, int64_t lo, int64_t hi, const std::string& what) {
     const std::string range = " must be a whole number from " + std::to_string(lo) + " to " +
                               std::to_string(hi);
     if (v.is_number_unsigned()) {
-        if (v.get<uint64_t>() > static_cast<uint64_t>(hi))
+        const uint64_t u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(hi) || static_cast<int64_t>(u) < lo)
             fault(what + range);
-        return static_cast<int64_t>(v.get<uint64_t>());
+        return static_cast<int64_t>(u);
     }
     if (!v.is_number_integer() || v.get<int64_t>() < lo || v.get<int64_t>() > hi)
         fault(what + range);
     return v.get<int64_t>();
+}
+
+// The format names every key a line may hold; anything else is refused.
+void onlyKeys(const json& line, std::initializer_list<const char*> keys) {
+    for (const auto& item : line.items())
+        if (std::find(keys.begin(), keys.end(), std::string_view(item.key())) == keys.end())
+            fault("unknown key \"" + item.key() + "\"");
 }
 
 uint64_t count(const json& v, const std::string& what) {
@@ -158,8 +169,10 @@ class Reader {
 
   private:
     std::string cutOff() const {
-        return "is cut off after frame " +
-               (out_.frames.empty() ? std::string("-") : std::to_string(out_.frames.size() - 1)) +
+        const std::string after = out_.frames.empty()
+                                      ? std::string("its header, before any frame")
+                                      : "frame " + std::to_string(out_.frames.size() - 1);
+        return "is cut off after " + after +
                ": the closing line is missing (the recording was not finished)";
     }
 
@@ -192,6 +205,13 @@ class Reader {
             fileFault("is in recording format version " + std::to_string(version) +
                   "; this build reads version " + std::to_string(kRecordingVersion) +
                   " (a newer build wrote it)");
+        if (version < kRecordingVersion)
+            fileFault("is in recording format version " + std::to_string(version) +
+                      ", from before recordings checked the game's state; this build reads "
+                      "version " + std::to_string(kRecordingVersion) +
+                      " only (record the run again with this build)");
+        onlyKeys(h, {"format", "version", "build", "seed", "scene", "quality", "settings",
+                     "checkEvery"});
         out_.version = static_cast<int>(version);
         out_.build = text(member(h, "build"), "\"build\"");
         out_.seed = count(member(h, "seed"), "\"seed\"");
@@ -200,21 +220,51 @@ class Reader {
             fault("\"scene\" is empty");
         out_.quality = static_cast<int>(integer(member(h, "quality"), 0, 2, "\"quality\""));
         out_.settings = settingsOf(member(h, "settings"));
+        out_.checkEvery = static_cast<int>(integer(member(h, "checkEvery"), 1, 3600,
+                                                   "\"checkEvery\""));
     }
 
     void body(const json& j) {
-        if (j.contains("end"))
+        const bool check = j.contains("stateAt");
+        if (checkDue_ && !check)
+            fault("frame " + std::to_string(out_.frames.size() - 1) +
+                  " must be followed by its state check");
+        checkDue_ = false;
+        if (check)
+            state(j);
+        else if (j.contains("end"))
             closing(j);
         else if (j.contains("sceneAt"))
             stamp(j);
         else if (j.contains("f"))
             frame(j);
         else
-            fault("not a frame, a scene or the closing line");
+            fault("not a frame, a state check, a scene or the closing line");
+    }
+
+    void state(const json& j) {
+        onlyKeys(j, {"stateAt", "state"});
+        StateCheck c;
+        c.frame = count(member(j, "stateAt"), "\"stateAt\"");
+        const bool last = !out_.checks.empty() && out_.checks.back().frame == c.frame;
+        if (out_.frames.empty() || c.frame != out_.frames.size() - 1 || last ||
+            c.frame % static_cast<uint64_t>(out_.checkEvery) != 0)
+            fault("a state check must come right after the frame it names, once, every "
+                  "\"checkEvery\" frames");
+        const json& parts = member(j, "state");
+        if (!parts.is_object())
+            fault("\"state\" must be an object of hashes");
+        for (const auto& [part, hash] : parts.items()) {
+            if (!hash.is_null() && !(hash.is_string() && hash.get_ref<const std::string&>().size() == 16))
+                fault("the state of " + part + " must be 16 hex digits or null");
+            c.changed[part] = hash.is_null() ? std::string() : hash.get<std::string>();
+        }
+        out_.checks.push_back(std::move(c));
     }
 
     void frame(const json& j) {
         frame_ = out_.frames.size();
+        onlyKeys(j, {"f", "dt", "in"});
         if (count(member(j, "f"), "\"f\"") != *frame_)
             fault("frames must be numbered 0, 1, 2... in order");
         RecordedFrame f;
@@ -228,9 +278,11 @@ class Reader {
                 f.inputs.push_back(change(c));
         }
         out_.frames.push_back(std::move(f));
+        checkDue_ = *frame_ % static_cast<uint64_t>(out_.checkEvery) == 0;
     }
 
     void stamp(const json& j) {
+        onlyKeys(j, {"sceneAt", "scene", "fingerprint"});
         SceneStamp s;
         s.frame = count(member(j, "sceneAt"), "\"sceneAt\"");
         if (s.frame != out_.frames.size())
@@ -241,6 +293,7 @@ class Reader {
     }
 
     void closing(const json& j) {
+        onlyKeys(j, {"end", "checksum"});
         if (count(member(j, "end"), "\"end\"") != out_.frames.size())
             fault("the closing line counts " + member(j, "end").dump() +
                   " frames, the file holds " + std::to_string(out_.frames.size()));
@@ -257,6 +310,7 @@ class Reader {
     uint64_t checksum_ = kFnvOffset;
     uint64_t checksumBefore_ = kFnvOffset;
     bool ended_ = false;
+    bool checkDue_ = false; // the last frame read needs its state check next
 };
 
 } // namespace
@@ -281,6 +335,16 @@ std::optional<std::string> parseRecording(std::string_view bytes, const std::str
 
 std::optional<std::string> readRecordingFile(const std::string& path, Recording& out) {
     std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec)
+        return "cannot read the recording " + path + ": " + ec.message();
+    // A FIFO would wait for a writer and a device such as /dev/zero never ends.
+    if (!std::filesystem::is_regular_file(status)) {
+        const bool folder = std::filesystem::is_directory(status);
+        return "cannot read the recording " + path + ": it is " +
+               (folder ? "a folder" : "no regular file (a FIFO or a device)") +
+               "; a recording is a file written by --record";
+    }
     const auto size = std::filesystem::file_size(path, ec);
     if (ec)
         return "cannot read the recording " + path + ": " + ec.message();

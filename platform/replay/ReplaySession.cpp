@@ -5,6 +5,7 @@
 #include "platform/render/GraphicsQuality.h"
 #include "platform/replay/BuildId.h"
 #include "platform/replay/SceneFingerprint.h"
+#include "platform/replay/StateDigest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -152,8 +153,6 @@ bool ReplaySession::begin() {
         trace_.open(options_.traceFile, std::ios::binary | std::ios::trunc);
         if (!trace_)
             return fail("cannot write the trace " + options_.traceFile);
-        std::error_code ec; // a pipe, a terminal or the page's console gets each line at once
-        traceEachLine_ = !std::filesystem::is_regular_file(options_.traceFile, ec);
     }
     return true;
 }
@@ -185,13 +184,63 @@ bool ReplaySession::beforeFrame(Input& input, float& seconds) {
 
 bool ReplaySession::afterFrame() {
     ++frame_;
+    const uint64_t frame = frame_ - 1;
+    const bool record = capturing() && frame % capture_.checkEvery == 0;
+    const bool compare = replaying_ && frame < replay_.frames.size() &&
+                         frame % static_cast<uint64_t>(replay_.checkEvery) == 0;
+    const StateDigest state = record || compare ? stateDigest(*engine_) : StateDigest{};
+    if (record)
+        recordState(frame, state);
     Scene* scene = engine_->scene();
     if (scene && scene->time().frameCount == 0) // a scene took over at the end of this frame
         stampScene(scene->name());
-    if (replaying_ && !checkMissedStamp())
-        return false;
+    if (replaying_)
+        checkMissedStamp();
+    // A scene that did not take over as recorded has been named already.
+    if (compare && error_.empty())
+        compareState(frame, state);
     writeTrace();
+    checkOutputs(frame);
     return error_.empty();
+}
+
+// A full disk stops the run at the frame it happens, saying how much the file kept.
+void ReplaySession::checkOutputs(uint64_t frame) {
+    const std::string at = " at frame " + std::to_string(frame) + ": ";
+    auto kept = [](uint64_t frames) {
+        return frames ? "frames 0 to " + std::to_string(frames - 1) : std::string("no frame");
+    };
+    if (writer_.failed())
+        fail("cannot write the recording " + options_.recordFile + at + writer_.failure() +
+             "; the run stops, the file keeps " + kept(writer_.kept()) +
+             " (without its closing line, so a replay reports it cut off)");
+    if (trace_.is_open() && traceFailure_.empty() && !trace_) {
+        traceFailure_ = std::strerror(errno);
+        fail("cannot write the trace " + options_.traceFile + at + traceFailure_ +
+             "; the run stops, the file keeps " +
+             (traceLines_ ? "the lines of " + kept(traceLines_) : std::string("no line")));
+    }
+}
+
+// Every so many frames the recording keeps the game's state, and a replay compares it: the
+// first check that differs stops the replay, naming the frame and what differs.
+void ReplaySession::recordState(uint64_t frame, const StateDigest& state) {
+    StateCheck check{frame, digestChanges(capturedState_, state)};
+    writer_.state(check);
+    if (options_.keepInMemory)
+        capture_.checks.push_back(std::move(check));
+    capturedState_ = state;
+}
+
+void ReplaySession::compareState(uint64_t frame, const StateDigest& state) {
+    if (nextCheck_ >= replay_.checks.size())
+        return;
+    applyDigestChanges(replayedState_, replay_.checks[nextCheck_++].changed);
+    const std::string differs = digestDifference(replayedState_, state);
+    if (!differs.empty())
+        fail(options_.replayFile + ": frame " + std::to_string(frame) +
+             ": the replay no longer follows the recording; the game's state differs in: " +
+             differs);
 }
 
 void ReplaySession::stampScene(const std::string& name) {
@@ -232,17 +281,17 @@ void ReplaySession::writeTrace() {
     for (size_t i = 0; i < watches_.size(); ++i)
         line += (i ? "," : "") + nlohmann::json(watches_[i].text()).dump() + ":" +
                 watches_[i].value(*scene);
-    trace_ << line << "}}\n";
-    if (traceEachLine_)
-        trace_.flush();
+    trace_ << line << "}}\n" << std::flush;
+    if (trace_)
+        ++traceLines_;
 }
 
 bool ReplaySession::finish() {
-    if (writer_.isOpen() && !writer_.finish())
+    if (writer_.isOpen() && !writer_.finish() && error_.empty())
         fail("the recording " + options_.recordFile + " could not be written completely");
     if (trace_.is_open()) {
         trace_.close();
-        if (trace_.fail())
+        if (trace_.fail() && traceFailure_.empty())
             fail("the trace " + options_.traceFile + " could not be written completely");
     }
     return error_.empty();

@@ -77,8 +77,9 @@ class ReplaySession {
     /// live inputs) and sets `seconds` to the frame's time step. False when the replay has ended
     /// (without --continue) or the script ends the run.
     bool beforeFrame(Input& input, float& seconds);
-    /// Right after a frame: stamps or checks a scene that took over, writes the trace line.
-    /// False with error() set when the replay no longer matches.
+    /// Right after a frame: records or compares the state check due (every
+    /// Recording::checkEvery frames), stamps or checks a scene that took over, writes the trace
+    /// line. False with error() set when the replay no longer matches.
     bool afterFrame();
     /// Ends the files; false with error() set when one could not be written.
     bool finish();
@@ -106,6 +107,9 @@ class ReplaySession {
   private:
     bool fail(const std::string& message);
     bool capturing() const { return options_.keepInMemory || !options_.recordFile.empty(); }
+    void recordState(uint64_t frame, const StateDigest& state);
+    void checkOutputs(uint64_t frame);
+    void compareState(uint64_t frame, const StateDigest& state);
     void stampScene(const std::string& name);
     bool checkStamp(const SceneStamp& stamp);
     bool checkMissedStamp();
@@ -116,13 +120,17 @@ class ReplaySession {
     Recording replay_;  // the recording being replayed
     Recording capture_; // the run as it is recorded
     size_t nextStamp_ = 0;
+    size_t nextCheck_ = 0;
+    StateDigest capturedState_; // as of the last check recorded
+    StateDigest replayedState_; // as of the last check of the recording compared
     Engine* engine_ = nullptr;
     GraphicsQuality* quality_ = nullptr;
     InputCapture inputCapture_;
     InputFeed feed_;
     RecordingWriter writer_;
     std::ofstream trace_;
-    bool traceEachLine_ = false;
+    uint64_t traceLines_ = 0;   // lines the trace holds for sure
+    std::string traceFailure_;  // what its first failed write met
     std::string scratchFolder_;
     std::string startScene_;
     std::optional<uint64_t> savingFrom_;

@@ -126,6 +126,9 @@ TEST(NameCheckTest, ANameNotListedLetterForLetterIsReportedUnlessExcepted) {
     EXPECT_TRUE(holds(errors[1], "Probe.Go is not a listed name:"));
     list.exceptions = {"Probe.Speed", "Probe.Go"};
     EXPECT_TRUE(unlistedNames(classes, list).empty());
+    list.exceptions = {"Probe"}; // a class of the game's own, with its members
+    list.names.clear();
+    EXPECT_TRUE(unlistedNames(classes, list).empty());
 }
 
 TEST(NameCheckTest, TheListsAreReadFromTheirFiles) {

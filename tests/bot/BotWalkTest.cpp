@@ -25,5 +25,31 @@ TEST(BotWalkTest, WalksFromTheBedroomThroughTheCorridorToTheGarageOpeningTheDoor
     EXPECT_LT(glm::length(Vec2(at.x - 33, at.z - 17)), 0.7f) << at.x << ", " << at.z;
 }
 
+// With a planner the bot does not give up: a step that cannot be done is planned again from
+// where the player stands, and the plan made then is played out.
+TEST(BotWalkTest, AFailedStepIsPlannedAgainFromWhereThePlayerStands) {
+    test::GameFixture game;
+    keys::Difficulty.write(game.engine.settings(), 4);
+    keys::Wispeth.write(game.engine.settings(), 0);
+    Scene& house = game.loadHouse();
+    Bot bot(game.engine);
+    int plans = 0;
+    // Something that is not in the house, then a walk that can be done, then nothing left to do.
+    bot.setPlanner([&plans]() -> std::vector<Bot::Step> {
+        ++plans;
+        if (plans == 1)
+            return {Bot::use("use the missing thing", "Nowhere/Thing", {"Canvas/None"})};
+        if (plans == 2)
+            return {Bot::walk("into the kitchen", {14, 0, 11})};
+        return {};
+    });
+    for (int frame = 0; frame < 60 * 60 && bot.update(); ++frame)
+        game.engine.frame(1.f / 60.f);
+    EXPECT_TRUE(bot.done()) << bot.failure();
+    EXPECT_EQ(bot.replans(), 1);
+    const Vec3 at = house.find("Player")->position();
+    EXPECT_LT(glm::length(Vec2(at.x - 14, at.z - 11)), 0.7f) << at.x << ", " << at.z;
+}
+
 } // namespace
 } // namespace nl

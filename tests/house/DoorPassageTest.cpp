@@ -6,7 +6,6 @@
 #include "platform/frontend/DesktopControls.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
-
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +26,7 @@ protected:
     }
     // Walks the way the player faces for `seconds` with the stick pushed full.
     void walk(Vec3 way, float seconds) {
-        player->setRotation(glm::quatLookAt(-glm::normalize(way), Vec3(0, 1, 0)));
-        if (glm::dot(player->forward(), way) < 0) // the look convention of this engine
-            player->setRotation(glm::quatLookAt(glm::normalize(way), Vec3(0, 1, 0)));
+        player->setRotation(glm::angleAxis(std::atan2(way.x, way.z), kUp)); // forward is +z
         controls.setMove(Vec2(0, 1));
         for (float t = 0; t < seconds; t += kFrame) {
             controls.update(*house, *input);

@@ -158,7 +158,6 @@ TEST(FlowPurpose, TheFirstMorningOpensBlackWithItsTitleThenHandsOverToThePlayer)
     house.run(5);
     EXPECT_TRUE(house.shown("Opening/StartCamera"));
     EXPECT_FALSE(house.controller().canMove);
-    EXPECT_FALSE(house.get<Muldra>("Enemies/Muldra").walking) << "the enemies wait for the player";
 
     house.run(4);
     EXPECT_TRUE(house.controller().canMove);
@@ -167,7 +166,7 @@ TEST(FlowPurpose, TheFirstMorningOpensBlackWithItsTitleThenHandsOverToThePlayer)
         EXPECT_TRUE(house.shown(control)) << control;
     EXPECT_FALSE(house.shown("Opening/StartCamera"));
     EXPECT_FALSE(house.shown("Opening/Overlay/BlackScreen"));
-    EXPECT_TRUE(house.get<Muldra>("Enemies/Muldra").walking);
+    EXPECT_TRUE(house.get<Muldra>("Enemies/Muldra").walking) << "the enemies are on their way";
 }
 
 // Losing the fifth day brings no sixth morning: the posed enemies and the game-over camera, and

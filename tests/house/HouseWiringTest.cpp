@@ -1,19 +1,14 @@
-// The house's own wiring, as a player meets it: the puzzles, the pause menu and the day change
-// act on the objects the player sees, not on the demo yard's stand-ins.
+// The house's own wiring, as a player meets it: the puzzles, the pause menu, the day change and
+// the enemies' sight act on the objects the player sees, not on the demo yard's stand-ins.
 #include "game/enemies/Muldra.h"
 #include "game/items/Door.h"
-#include "game/items/Interact.h"
-#include "game/menus/SettingsKeys.h"
-#include "game/player/CharacterControl.h"
 #include "game/player/CrouchBlock.h"
 #include "game/puzzles/EnterBearTrap.h"
 #include "game/puzzles/Locks.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/navigation/NavAgent.h"
-#include "platform/ui/UiButton.h"
 #include "platform/ui/UiSlider.h"
-#include "platform/ui/UiToggle.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HouseRun.h"
 
 #include <gtest/gtest.h>
 
@@ -22,38 +17,16 @@ namespace {
 
 class HouseWiringTest : public ::testing::Test {
 protected:
+    explicit HouseWiringTest(test::Choices choices = {}) : house(choices) {}
     void SetUp() override {
-        keys::Music.write(game.engine.settings(), 1);
-        house = &game.loadHouse();
-        game.frames(1);
-        hand = house->findPath("Player")->get<Interact>();
-        player = house->findPath("Player")->get<CharacterControl>();
-        locks = house->findPath("Puzzles/Locks")->get<Locks>();
-        ASSERT_TRUE(hand && player && locks);
+        keys::Music.write(house.engine.settings(), 1);
+        house.wake();
     }
-    SceneObject& at(const char* path) {
-        SceneObject* o = house->findPath(path);
-        if (!o)
-            throw std::runtime_error(std::string("the house has no ") + path);
-        return *o;
-    }
-    template <class T> T& part(const char* path) {
-        T* c = at(path).get<T>();
-        if (!c)
-            throw std::runtime_error(std::string("nothing of that kind on ") + path);
-        return *c;
-    }
-    void pause() {
-        part<UiButton>("Canvas/SettingsButton").press();
-        game.frames(1); // the pause menu's controls start
-    }
-    void resume() { part<UiButton>("Canvas/PauseMenu/ResumeButton").press(); }
+    void pause() { house.click("Canvas/SettingsButton"); }
+    void resume() { house.click("Canvas/PauseMenu/ResumeButton"); }
+    SettingsStore& settings() { return house.engine.settings(); }
 
-    test::GameFixture game;
-    Scene* house = nullptr;
-    Interact* hand = nullptr;
-    CharacterControl* player = nullptr;
-    Locks* locks = nullptr;
+    test::HouseRun house;
 };
 
 // Mounting the lever and shelving the book use the item up: the player's own hand model and
@@ -71,71 +44,75 @@ TEST_F(HouseWiringTest, APuzzleThatUsesUpTheCarriedItemEmptiesThePlayersHand) {
          "Canvas/DropButtons/Items/DropTeddy"},
     };
     for (const auto& c : cases) {
-        hand->invoke(c.pick);
-        ASSERT_TRUE(at(c.handModel).activeSelf()) << c.pick;
-        ASSERT_TRUE(at(c.dropButton).activeSelf()) << c.pick;
-        locks->invoke(c.use);
-        game.frames(1);
-        EXPECT_FALSE(at(c.handModel).activeSelf()) << c.use;
-        EXPECT_FALSE(at(c.dropButton).activeSelf()) << c.use;
+        house.hand().invoke(c.pick);
+        ASSERT_TRUE(house.at(c.handModel).activeSelf()) << c.pick;
+        ASSERT_TRUE(house.at(c.dropButton).activeSelf()) << c.pick;
+        house.get<Locks>("Puzzles/Locks").invoke(c.use);
+        house.frames(1, house.kFrame);
+        EXPECT_FALSE(house.at(c.handModel).activeSelf()) << c.use;
+        EXPECT_FALSE(house.at(c.dropButton).activeSelf()) << c.use;
     }
 }
 
 TEST_F(HouseWiringTest, TheJailCutsceneHoldsTheEnemiesUntilItEnds) {
-    hand->invoke("PickUpLever");
-    locks->invoke("ActivateLever");
-    game.frames(60); // into the cutscene
-    EXPECT_FALSE(at("Enemies").activeSelf());
-    EXPECT_FALSE(at("Enemies/Muldra").activeInHierarchy());
-    game.frames(11 * 50);
-    EXPECT_TRUE(at("Enemies").activeSelf());
+    house.hand().invoke("PickUpLever");
+    house.get<Locks>("Puzzles/Locks").invoke("ActivateLever");
+    house.run(2); // into the cutscene
+    EXPECT_FALSE(house.at("Enemies").activeSelf());
+    EXPECT_FALSE(house.shown("Enemies/Muldra"));
+    house.run(10);
+    EXPECT_TRUE(house.at("Enemies").activeSelf());
 }
 
 TEST_F(HouseWiringTest, ThePauseMenusMusicToggleStopsAndStartsTheMusicAndStoresTheChoice) {
-    pause();
-    auto& toggle = part<UiToggle>("Canvas/PauseMenu/Music");
-    const SoundSource& music = part<SoundSource>("HouseMusic");
+    const SoundSource& music = house.get<SoundSource>("HouseMusic");
     ASSERT_TRUE(music.isPlaying());
-    toggle.setValue(false);
+    pause();
+    house.click("Canvas/PauseMenu/Music");
     EXPECT_FALSE(music.isPlaying());
-    EXPECT_EQ(keys::Music.read(game.engine.settings()), 0);
-    toggle.setValue(true);
+    EXPECT_EQ(keys::Music.read(settings()), 0);
+    house.click("Canvas/PauseMenu/Music");
     EXPECT_TRUE(music.isPlaying());
-    EXPECT_EQ(keys::Music.read(game.engine.settings()), 1);
+    EXPECT_EQ(keys::Music.read(settings()), 1);
 }
 
 TEST_F(HouseWiringTest, ALookSpeedChosenInThePauseMenuIsStoredAndKeptOnResume) {
     pause();
-    part<UiSlider>("Canvas/PauseMenu/Sensitivity").setValue(0.6f);
-    game.frames(1);
+    house.get<UiSlider>("Canvas/PauseMenu/Sensitivity").setValue(0.6f);
     resume();
-    EXPECT_FLOAT_EQ(player->lookSpeed, 0.6f);
-    EXPECT_FLOAT_EQ(keys::sens.read(game.engine.settings()), 0.6f);
-    game.frames(5);
+    EXPECT_FLOAT_EQ(house.controller().lookSpeed, 0.6f);
+    EXPECT_FLOAT_EQ(keys::sens.read(settings()), 0.6f);
+    house.run(0.5f);
     pause();
     resume();
-    EXPECT_FLOAT_EQ(player->lookSpeed, 0.6f);
+    EXPECT_FLOAT_EQ(house.controller().lookSpeed, 0.6f);
 }
 
+// The long outdoor sight: an enemy in the corridor sees the player on the lawn through the open
+// back door, past the inside and outside volumes and the ambience beds in between.
+TEST_F(HouseWiringTest, AnEnemyIndoorsSeesThePlayerInTheYardThroughTheBackDoor) {
+    house.get<Door>("Doors/Door12").PlayAnimationDoor();
+    house.at("Player").setPosition({0.5f, house.at("Player").position().y, 18.25f});
+    house.run(2);
+    auto& muldra = house.get<Muldra>("Enemies/Muldra");
+    ASSERT_TRUE(muldra.isActiveAndEnabled());
+    ASSERT_TRUE(house.get<NavAgent>("Enemies/Muldra").warp({12, 0, 18.25f}));
+    muldra.chasing = false;
+    house.frames(1, house.kFrame);
+    EXPECT_TRUE(muldra.chasing);
+}
+
+// At Practice nobody comes to the trap, so only the day change or the bar can end the hold.
 class HouseTrapTest : public HouseWiringTest {
 protected:
-    void SetUp() override {
-        keys::Difficulty.write(game.engine.settings(), 4); // Practice: nobody comes to the trap
-        HouseWiringTest::SetUp();
-        game.frames(9 * 50); // the opening gives the player control
-    }
-    // Walks the player into the trap by the back step and waits for the jaws.
+    HouseTrapTest() : HouseWiringTest(test::Choices{.difficulty = 4}) {}
+    // Puts the player in the jaws by the back step.
     void stepIntoTheTrap() {
-        trap = at("Puzzles/BearTrap").get<EnterBearTrap>();
-        ASSERT_TRUE(trap);
-        const Vec3 jaws = at("Puzzles/BearTrap").position();
-        at("Player").setPosition({jaws.x, at("Player").position().y, jaws.z});
-        game.frames(5);
+        trap = &house.get<EnterBearTrap>("Puzzles/BearTrap");
+        const Vec3 jaws = house.at("Puzzles/BearTrap").position();
+        house.at("Player").setPosition({jaws.x, house.at("Player").position().y, jaws.z});
+        house.run(0.25f);
         ASSERT_TRUE(trap->PlayerStucked);
-    }
-    void loseTheDay() {
-        player->DeadPlayer();
-        game.frames(20 * 50); // the transition and the opening of the next morning
     }
 
     EnterBearTrap* trap = nullptr;
@@ -145,13 +122,14 @@ protected:
 // back the stick and the moves.
 TEST_F(HouseTrapTest, ALostDayFreesThePlayerFromTheTrap) {
     stepIntoTheTrap();
-    loseTheDay();
-    EXPECT_EQ(house->findPath("Puzzles/BearTrap"), nullptr) << "the spent trap stays";
-    EXPECT_FALSE(at("PuzzleCanvas/Blood").activeSelf());
+    house.controller().DeadPlayer();
+    house.run(20); // the transition and the next morning's opening
+    EXPECT_FALSE(house.has("Puzzles/BearTrap")) << "the spent trap stays";
+    EXPECT_FALSE(house.at("PuzzleCanvas/Blood").activeSelf());
     pause();
     resume();
-    EXPECT_TRUE(at("Canvas/Joystick").activeSelf());
-    EXPECT_TRUE(player->canMove);
+    EXPECT_TRUE(house.at("Canvas/Joystick").activeSelf());
+    EXPECT_TRUE(house.controller().canMove);
 }
 
 // With the freed trap gone, the resume's later checks still run: in a crawl space the posture
@@ -159,31 +137,16 @@ TEST_F(HouseTrapTest, ALostDayFreesThePlayerFromTheTrap) {
 TEST_F(HouseTrapTest, AResumeInACrawlSpaceAfterTheTrapIsGoneKeepsThePostureButtonsHidden) {
     stepIntoTheTrap();
     trap->Unlock();
-    game.frames(2);
-    ASSERT_EQ(house->findPath("Puzzles/BearTrap"), nullptr);
-    SceneObject& hole = at("CrawlSpaces/Crawl1");
-    at("Player").setPosition(hole.position());
-    game.frames(5);
+    house.run(0.1f);
+    ASSERT_FALSE(house.has("Puzzles/BearTrap"));
+    SceneObject& hole = house.at("CrawlSpaces/Crawl1");
+    house.at("Player").setPosition(hole.position());
+    house.run(0.25f);
     ASSERT_TRUE(hole.get<CrouchBlock>()->Inhole);
     pause();
     resume();
-    EXPECT_FALSE(at("Canvas/CrouchStandController").activeSelf());
-    EXPECT_TRUE(at("Canvas/Joystick").activeSelf());
-}
-
-// The long outdoor sight: an enemy in the corridor sees the player on the lawn through the open
-// back door, past the inside and outside volumes and the ambience beds in between.
-TEST_F(HouseWiringTest, AnEnemyIndoorsSeesThePlayerInTheYardThroughTheBackDoor) {
-    game.frames(9 * 50); // the enemies are released
-    at("Doors/Door12").get<Door>()->PlayAnimationDoor();
-    at("Player").setPosition({0.5f, at("Player").position().y, 18.25f});
-    game.frames(2 * 50);
-    auto& muldra = part<Muldra>("Enemies/Muldra");
-    ASSERT_TRUE(muldra.isActiveAndEnabled());
-    ASSERT_TRUE(at("Enemies/Muldra").get<NavAgent>()->warp({12, 0, 18.25f}));
-    muldra.chasing = false;
-    game.frames(1);
-    EXPECT_TRUE(muldra.chasing);
+    EXPECT_FALSE(house.at("Canvas/CrouchStandController").activeSelf());
+    EXPECT_TRUE(house.at("Canvas/Joystick").activeSelf());
 }
 
 } // namespace

@@ -124,8 +124,9 @@ TEST_F(PlayerPurpose, EachBedHidesThePlayerFromEveryEnemyUntilTheyComeOut) {
 }
 
 // A crawl hole takes the stand button away while the player is in it; the tracker tells inside
-// from outside as the player goes out by the back door and comes in again.
-TEST_F(PlayerPurpose, TheCrawlHolesAndTheTrackerKnowWhereThePlayerIs) {
+// from outside as the player goes out by the back door and comes in again; at the fence a
+// warning says there is no way out there.
+TEST_F(PlayerPurpose, TheCrawlHolesTheTrackerAndTheFenceKnowWhereThePlayerIs) {
     const auto goTo = [&](Vec3 to) {
         house.at("Player").setPosition(to);
         house.frames(3, HouseRun::kFrame);
@@ -142,6 +143,11 @@ TEST_F(PlayerPurpose, TheCrawlHolesAndTheTrackerKnowWhereThePlayerIs) {
     goTo({2, 0.05f, 18.25f}); // the yard by the back step
     EXPECT_TRUE(tracker.Outside);
     EXPECT_FALSE(tracker.Inside);
+    EXPECT_FALSE(house.shown("Canvas/EdgeWarning"));
+    goTo({0.6f, 0.05f, 18.25f}); // at the fence
+    EXPECT_TRUE(house.shown("Canvas/EdgeWarning"));
+    goTo({2, 0.05f, 18.25f});
+    EXPECT_FALSE(house.shown("Canvas/EdgeWarning"));
     goTo({8, 0.05f, 18.25f});
     EXPECT_TRUE(tracker.Inside);
     EXPECT_FALSE(tracker.Outside);

@@ -3,7 +3,6 @@
 // the screws, chain and planks give way, and the car drives out once all four conditions hold.
 // Tools come to the hand through the inventory's own pick operation.
 #include "game/enemies/NOS.h"
-#include "game/puzzles/Planks.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/navigation/NavObstacle.h"
@@ -139,24 +138,30 @@ TEST(PuzzlesPurpose, TheScrewsAndTheChainLetThePanelAndThePlateFall) {
     EXPECT_TRUE(house.hand().HasChainCutter);
 }
 
-// On the hardest levels the back door is boarded: the hammer knocks the four planks off. (The
-// boards are seen through the open door across the yard's tracker volume, which the look rays
-// do not pass yet: the boards' operations are called as their buttons call them.)
+// On the hardest levels the back door is boarded: seen through the open door, the hammer knocks
+// the four planks off.
 TEST(PuzzlesPurpose, TheHammerKnocksTheBoardsOffTheBackDoor) {
     HouseRun house({3, 0, 0, 0});
     house.wake();
     house.at("Enemies").setActive(false); // nobody comes by while the boards are knocked off
     ASSERT_TRUE(house.shown("Puzzles/ExtremeLocks/Planks"));
-    Planks& boards = house.get<Planks>("Puzzles/ExtremeLocks/Planks");
-    const std::function<void()> knock[4] = {[&] { boards.REMOVE1(); }, [&] { boards.REMOVE2(); },
-                                            [&] { boards.REMOVE3(); }, [&] { boards.REMOVE4(); }};
-    knock[0]();
-    EXPECT_TRUE(house.shown("PuzzleCanvas/NeedHammerText"));
-    EXPECT_FALSE(falling(house, "Puzzles/ExtremeLocks/Planks/Plank1"));
-    house.hand().pick(Interact::Hammer);
+    house.lookAt("Doors/Door12/Hinge/Leaf", {1.2f, 0});
+    house.press("Canvas/DoorsButtons/Items/DoorButton12");
+    house.run(1.5f);
     for (int n = 1; n <= 4; ++n) {
-        knock[n - 1]();
-        EXPECT_TRUE(falling(house, "Puzzles/ExtremeLocks/Planks/Plank" + std::to_string(n))) << n;
+        SCOPED_TRACE(n);
+        const std::string plank = "Puzzles/ExtremeLocks/Planks/Plank" + std::to_string(n);
+        const std::string offer = "PuzzleCanvas/HammerButton" + std::to_string(n);
+        house.lookAt(plank, {1.2f, 0});
+        ASSERT_TRUE(house.shown(offer));
+        if (n == 1) {
+            house.press(offer);
+            EXPECT_TRUE(house.shown("PuzzleCanvas/NeedHammerText"));
+            EXPECT_FALSE(falling(house, plank));
+            house.hand().pick(Interact::Hammer);
+        }
+        house.press(offer);
+        EXPECT_TRUE(falling(house, plank));
     }
     EXPECT_TRUE(house.hand().HasHammer);
 }

@@ -4,9 +4,10 @@
 //   the menu is drawn and no page error comes; PLAY, a level, GO and SKIP reach the house; the
 //   level chosen survives a reload; in the house the stick moves the player, the look area
 //   turns the view and the pause button pauses; sound starts with the first tap; the credits'
-//   link opens in the browser; held upright,
-//   the page asks to turn the phone; a game that cannot start says why on the page; and the
-//   whole page stays within 2 MB gzipped, what a phone downloads on first opening it.
+//   link opens in the browser, or as the page's link where tabs are blocked; held upright,
+//   the page asks to turn the phone and the game stands still; a game that cannot start, or
+//   a page missing its content, says why on the page; and the whole page stays within 2 MB
+//   gzipped, what a phone downloads on first opening it.
 // Software WebGL draws a few frames a second, so every step waits for a line the game prints
 // (its recording or trace, sent to the console); the time limits only end a run gone wrong.
 //   node tests/web/run.mjs [PAGE_FOLDER] [--shots FOLDER] [--chromium PATH]
@@ -56,14 +57,16 @@ function fail(message) {
   process.exit(2);
 }
 
-// The page folder on 127.0.0.1, as a plain static host serves it: no special headers.
-function serve(folder) {
+// The page folder on 127.0.0.1, as a plain static host serves it: no special headers. The file
+// named `missing` is answered as not found.
+function serve(folder, missing = '') {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                   '.data': 'application/octet-stream' };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
+        path.basename(file) === missing) {
       res.writeHead(404).end();
       return;
     }
@@ -197,7 +200,7 @@ const headerOf = (l) => l.json && l.json.format !== undefined;
 const sceneTakesOver = (name) => (l) => l.json && l.json.sceneAt !== undefined && l.json.scene === name;
 
 // The menu: drawn, PLAY, the level list, Hard (saved in the browser), GO, the intro, SKIP, the
-// house. Then a reload: the stored level is still Hard.
+// house.
 async function menuToHouse(game, report) {
   const header = game.waitFor('the recording header', headerOf);
   await game.open(recordArgs);
@@ -227,7 +230,10 @@ async function menuToHouse(game, report) {
   await game.waitFor('the house', sceneTakesOver('house'));
   report.houseLoadSeconds = (Date.now() - start) / 1000;
   game.noErrors('menu to house');
+}
 
+// After menuToHouse, a reload of the page: the stored level is still Hard.
+async function levelKept(game) {
   const again = game.waitFor('the recording header after the reload', headerOf);
   await game.page.reload({ waitUntil: 'load' });
   const stored = (await again).json;
@@ -273,28 +279,31 @@ function frameTime(game) {
   }));
 }
 
-// The credits panel's video channel link: a new tab with the address or, where the browser
-// blocks a tab opened outside a tap, the page's own link to it.
+// The credits panel's video channel link: a new tab with the address; where the browser blocks
+// the tab, the page's own link to it.
 async function creditsLink(game) {
   await game.open(recordArgs);
   await game.frames(30);
   await game.tap(AT.credits);
   await game.frames(20);
   const browser = game.page.browser();
-  const opened = Promise.race([
-    browser.waitForTarget((t) => t.url() === VIDEO_CHANNEL, { timeout: STEP_MS }).then(async (t) => {
-      const tab = await t.page();
-      await tab?.close();
-      return 'a new tab';
-    }),
-    game.page.waitForSelector('#link.shown', { timeout: STEP_MS }).then(async () => {
-      const href = await game.page.$eval('#link-address', (a) => a.href);
-      expect(href === VIDEO_CHANNEL, `the page offers ${href}, not ${VIDEO_CHANNEL}`);
-      return "the page's own link";
-    }),
-  ]);
+  const opened = browser.waitForTarget((t) => t.url() === VIDEO_CHANNEL, { timeout: STEP_MS }).then(async (t) => {
+    const tab = await t.page();
+    await tab?.close();
+    return 'a new tab';
+  });
   await game.tap(AT.videoChannel);
   console.log(`tests/web: the video channel opened as ${await opened}`);
+  await game.frames(10);
+  // A browser that blocks the tab: the page offers the address itself, and goes back on a tap.
+  await game.page.evaluate(() => { window.open = () => null; });
+  await game.tap(AT.videoChannel);
+  await game.page.waitForSelector('#link.shown', { timeout: STEP_MS });
+  const href = await game.page.$eval('#link-address', (a) => a.href);
+  expect(href === VIDEO_CHANNEL, `with the tab blocked the page offers ${href}, not ${VIDEO_CHANNEL}`);
+  await game.shot('6-link');
+  await game.page.tap('#link-close');
+  await game.page.waitForSelector('#link:not(.shown)', { timeout: STEP_MS });
   await game.frames(10);
   game.noErrors('the credits link');
 }
@@ -309,7 +318,7 @@ async function upright(game) {
   const still = game.frame;
   await displayFrames(game, 30);
   expect(game.frame <= still + 1, `the game ran ${game.frame - still} frames behind the "turn your phone" screen`);
-  await game.shot('6-upright');
+  await game.shot('7-upright');
   await game.page.setViewport({ ...PHONE, isMobile: true, hasTouch: true, isLandscape: true });
   await game.frames(5);
 }
@@ -339,7 +348,20 @@ async function badStart(game) {
   await game.page.waitForSelector('#error.shown', { timeout: STEP_MS });
   const text = await game.page.$eval('#error-text', (e) => e.textContent);
   expect(text.includes('unknown flag "--frobnicate"'), `the page's message does not say why: ${text}`);
-  await game.shot('7-bad-start');
+  await game.shot('8-bad-start');
+}
+
+// A host that lost the content file: the page says the game stopped and which file failed.
+async function missingContent(game) {
+  const broken = await serve(options.folder, 'nightlatch.data');
+  try {
+    await game.page.goto(`http://127.0.0.1:${broken.address().port}/`, { waitUntil: 'load' });
+    await game.page.waitForSelector('#error.shown', { timeout: STEP_MS });
+    const text = await game.page.$eval('#error-text', (e) => e.textContent);
+    expect(text.includes('nightlatch.data'), `the page's message does not name the missing file: ${text}`);
+  } finally {
+    broken.close();
+  }
 }
 
 async function main() {
@@ -365,9 +387,11 @@ async function main() {
       userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
     });
     const game = new Game(page, `http://127.0.0.1:${server.address().port}`);
-    for (const [name, step] of [['menu to house, reload', menuToHouse], ['house controls', houseControls],
+    for (const [name, step] of [['menu to house', menuToHouse], ['level kept over a reload', levelKept],
+                                ['house controls', houseControls],
                                 ['credits link', creditsLink],
-                                ['upright', upright], ['bad start', badStart]]) {
+                                ['upright', upright], ['bad start', badStart],
+                                ['missing content', missingContent]]) {
       const t = Date.now();
       await step(game, report);
       console.log(`tests/web: ${name}: ok (${((Date.now() - t) / 1000).toFixed(0)} s)`);

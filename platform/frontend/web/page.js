@@ -49,7 +49,8 @@ function resumeSound() {
 for (const type of ['pointerdown', 'pointerup', 'keydown'])
   document.addEventListener(type, gesture, { capture: true, passive: true });
 
-$('link-close').addEventListener('click', () => $('link').classList.remove('shown'));
+for (const id of ['link-close', 'link-address']) // followed or declined, the offer goes
+  $(id).addEventListener('click', () => $('link').classList.remove('shown'));
 
 // Held upright, behind the "turn your phone" screen, the game pauses as it does when the page
 // loses the focus, and goes on once the phone is turned back.

@@ -126,10 +126,17 @@ TEST(EnemyTemplate, TheUnderBedFadeDarkensInStepsToBlack) {
             n += s->findPath("Overlay/UnderbedBlack/Shade" + std::to_string(i))->activeSelf();
         return n;
     };
-    g.frames(5, kEnemyFrame);
+    // The first shade waits while the enemy drops to look under the bed.
+    auto runTo = [&, t = 0.f](float seconds) mutable {
+        for (; t < seconds - 1e-4f; t += kEnemyFrame)
+            g.frames(1, kEnemyFrame);
+    };
+    runTo(1.2f);
+    EXPECT_EQ(shadesOn(), 0);
+    runTo(1.4f);
     EXPECT_EQ(shadesOn(), 1);
-    g.frames(75, kEnemyFrame);
-    EXPECT_EQ(shadesOn(), 4) << "black after 1.5 s";
+    runTo(2.4f);
+    EXPECT_EQ(shadesOn(), 4) << "black after 2.3 s";
 }
 
 } // namespace

@@ -15,10 +15,10 @@ namespace nl {
 namespace {
 
 // A bed with its hiding volume round (0, 1, 0), a player standing 5 m away on a floor, the
-// three enemies and every control the hiding place switches. `fields` is spliced into the
-// HidePlayer's fields, after the defaults, so a test may override or unset one.
-std::string hideScene(const std::string& playerTag = "Player", const std::string& fields = "") {
-    return R"({"objects": [
+// three enemies and every control the hiding place switches. `unset` names a field of the
+// HidePlayer left null (a key may appear once in an object, so it is replaced, not repeated).
+std::string hideScene(const std::string& playerTag = "Player", const std::string& unset = "") {
+    std::string text = R"({"objects": [
       {"name": "Floor", "position": [0, -0.5, 0],
        "components": [{"type": "BoxCollider", "fields": {"size": [40, 1, 40]}}]},
       {"name": "Muldra", "components": [{"type": "Muldra"}]},
@@ -46,9 +46,11 @@ std::string hideScene(const std::string& playerTag = "Player", const std::string
           "MuldraScript": "Muldra", "GrandpaScript": "Grandpa", "NosAI": "NOS",
           "Joystick": "Stick", "DropButton": "DropButtons", "HandItems": "HandItems",
           "JoystickScript": "Stick", "CSC": "CSC", "PlayerAcript": "Player",
-          "Handler": "Handle", "ShootButtons": "ShootButtons", "Handhold": "HandRig")" +
-           fields + R"(}}]}
+          "Handler": "Handle", "ShootButtons": "ShootButtons", "Handhold": "HandRig"}}]}
     ]})";
+    if (const size_t at = text.find("\"" + unset + "\": \""); !unset.empty() && at != std::string::npos)
+        text.replace(at, text.find('"', at + unset.size() + 5) + 1 - at, "\"" + unset + "\": null");
+    return text;
 }
 
 struct HideFixture : test::GameFixture {
@@ -152,7 +154,7 @@ TEST(HidePlayer, UnHideWhereThePlayerIsNotHidingReassertsTheWalkingState) {
 
 // A missing reference ends the operation where it is used: later steps do not run.
 TEST(HidePlayer, AMissingReferenceEndsHideAtThatStep) {
-    HideFixture f(hideScene("Player", R"(, "GrandpaScript": null)"));
+    HideFixture f(hideScene("Player", "GrandpaScript"));
     f.bed().invoke("Hide");
     EXPECT_EQ(f.hidingChecks(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(f.active("CSC"));
@@ -164,7 +166,7 @@ TEST(HidePlayer, AMissingReferenceEndsHideAtThatStep) {
 }
 
 TEST(HidePlayer, AMissingReferenceEndsUnHideAtThatStep) {
-    HideFixture f(hideScene("Player", R"(, "Handler": null)"));
+    HideFixture f(hideScene("Player", "Handler"));
     f.bed().invoke("Hide");
     EXPECT_TRUE(f.bed().hiding) << "Hide ran up to recentring the handle";
     EXPECT_TRUE(f.active("ShootButtons"));

@@ -276,7 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "T: DoorScript.hinge: \"P\" has no component of the type this field holds"},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "enabled": "no"}]}]})",
                 "object 'A', Hinge.enabled: expected true or false"},
-        BadCase{R"({"objects":[{"name":"a","position":[1e400,0,0]}]})", "room.json: [json.exception.out_of_range.406] number overflow"},
+        BadCase{"{\"objects\":[\n{\"name\":\"a\",\"position\":[1e400,0,0]}]}",
+                "room.json:2: the number 1e400 is too large for any field"},
+        BadCase{"{\"objects\": [\n{\"name\": \"A\",\n \"tag\": \"x\", \"name\": \"B\"}]}",
+                "room.json:3: the key \"name\" is given twice in one object"},
+        BadCase{R"({"objects": [{"name": ""}]})", "field 'name': an object's name cannot be empty"},
+        BadCase{R"({"objects": [{"name": "a/b"}]})", "object 'a/b', field 'name': an object's name cannot hold '/' or ':'"},
+        BadCase{R"({"objects": [{"name": "a:b"}]})", "object 'a:b', field 'name': an object's name cannot hold"},
+        BadCase{R"({"templates": {"T": {"name": "T"}}, "objects": [{"template": "T", "name": "x:y"}]})",
+                "field 'name': an object's name cannot hold '/' or ':'"},
+        BadCase{R"({"objects": [{"name": "A", "components": {}}]})", "object 'A', field 'components': must be a list"},
+        BadCase{R"({"objects": [{"name": "A", "children": {}}]})", "object 'A', field 'children': must be a list"},
+        BadCase{R"({"include": ["a\u0000b.json"]})", "room.json: \"include\" entries are file names"},
         BadCase{R"({"objects":[{"name":"a","position":[1e30,0,0]}]})",
                 "object 'a', field 'position': numbers must be finite and within"},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Hinge", "fields": {"speed": -2e6}}]}]})",
@@ -329,6 +340,11 @@ TEST_F(SceneLoaderTest, FilesBeyondTheLimitsAreRefusedWithoutACrash) {
     for (const Case& c : cases) {
         EXPECT_FALSE(load(c.text)) << c.expected;
         EXPECT_NE(firstError().find(c.expected), std::string::npos) << firstError().substr(0, 300);
+    }
+    const std::string valid = R"({"objects": [])";
+    for (const std::string& text : {valid + std::string(2, '\0'), "{\n\"objects\":\n" + std::string(1, '\0') + "[]}"}) {
+        EXPECT_FALSE(load(text));
+        EXPECT_NE(firstError().find("the file holds a NUL byte"), std::string::npos) << firstError();
     }
     EXPECT_TRUE(load(nested(32))) << firstError();
     EXPECT_TRUE(load(multiplied(4, 10))) << firstError();

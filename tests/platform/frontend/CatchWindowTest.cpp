@@ -4,10 +4,12 @@
 #include "game/GameRegistry.h"
 #include "game/enemies/ChasingEnemy.h"
 #include "game/menus/SettingsKeys.h"
+#include "game/player/HidePlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/frontend/Frontend.h"
 #include "platform/frontend/Screenshot.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/setup/Services.h"
@@ -103,6 +105,10 @@ void expectFramed(const Camera& camera, const SceneObject& head, const SceneObje
     EXPECT_LT(glm::length(toHead), 1.2f) << what;
     EXPECT_LT(off, camera.fieldOfView * 0.35f) << what;
     EXPECT_EQ(partsAround(body, eye), "") << what << ": the camera is inside these";
+    const PhysicsWorld& physics = *camera.scene().system<PhysicsWorld>();
+    for (const RayHit& hit : physics.raycastAll(eye, toHead, glm::length(toHead) - 0.15f, kDefaultRaycastLayers,
+                                                TriggerQuery::Ignore))
+        EXPECT_TRUE(body.contains(*hit.object)) << what << ": " << hit.object->path() << " hides the face";
 }
 
 TEST_F(CatchWindowTest, EachChaserCatchShowsItsFaceAtArmsLength) {
@@ -134,6 +140,25 @@ TEST_F(CatchWindowTest, EachChaserCatchShowsItsFaceAtArmsLength) {
             if (check == 1.5f)
                 keep(frames(1), std::string("catch-") + c.who + ".png");
         }
+    }
+}
+
+// Found under a bed, the player sees the enemy crouch at the bedside and peer in.
+TEST_F(CatchWindowTest, UnderEachBedTheCatchShowsTheFaceInTheGap) {
+    for (int bed : {1, 2}) {
+        openHouse(1, 0);
+        const std::string place = "Hiding/Bed" + std::to_string(bed);
+        at("Player").setPosition(at(place + "Hide").position() - Vec3(0, 0.9f, 0));
+        run(0.2f);
+        at(place + "Hide").get<HidePlayer>()->Hide();
+        run(0.5f);
+        at("Enemies/Muldra").get<NavAgent>()->warp(at(place + "Stop").position() - Vec3(0, 0, 1.5f));
+        at("Enemies/Muldra").get<ChasingEnemy>()->chasing = true; // found: the chase is on
+        run(3.f + 1.2f); // the wait at the bedside, then the crouch
+        expectFramed(*at(place + "Cam").get<Camera>(), at("Enemies/Muldra/Figure/Head"), at("Enemies/Muldra"),
+                     "under bed " + std::to_string(bed));
+        if (bed == 1)
+            keep(frames(1), "catch-underbed.png");
     }
 }
 

@@ -56,7 +56,8 @@ TEST_P(ShaderDialectTest, EveryBodyCompilesAndLinks) {
                     {"lines", shaders::kLineVertex, shaders::kLineFragment},
                     {"depth", shaders::kDepthVertex, shaders::kDepthFragment},
                     {"particles", shaders::kParticleVertex, shaders::kParticleFragment},
-                    {"ui", shaders::kUiVertex, shaders::kUiFragment}};
+                    {"ui", shaders::kUiVertex, shaders::kUiFragment},
+                    {"static", shaders::kUiVertex, shaders::kStaticFragment}};
     const std::string shadowed = std::string(shaders::kShadowsDefine) + shaders::kShapeFragment;
     GlProgram withShadows;
     EXPECT_TRUE(withShadows.build("shadowed shape", shaders::kShapeVertex, shadowed.c_str(),

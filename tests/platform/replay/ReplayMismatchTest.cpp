@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 namespace nl::test {
 namespace {
@@ -79,6 +80,56 @@ TEST(ReplayMismatch, ASceneThatNoLongerTakesOverNamesItsFrame) {
     EXPECT_EQ(again.frames, 10);
     EXPECT_EQ(again.error, record.recordFile +
                                ": frame 11: the scene hall took over here in the recording, but not now");
+}
+
+// The sandbox walked on the stick from frame 5 on.
+void walk(int frame, Scene& scene, Input& input, float&) {
+    const Vec2 stick = screenCentre(scene, "Canvas/Joystick");
+    if (frame == 5)
+        input.pointerDown(0, stick);
+    else if (frame > 5)
+        input.pointerMove(0, stick + Vec2(10.f, 60.f));
+}
+
+// A recording edited with its checksum made good again replays no longer as it was recorded:
+// the replay stops at the first state check after the edit, naming the frame and what differs.
+TEST(ReplayMismatch, AnEditedRecordingStopsAtTheFirstFrameThatDiffers) {
+    const std::string sandbox = NL_SOURCE_DIR "/content/sandbox.json";
+    ReplayOptions record;
+    record.recordFile = tempPath("walk.nlrec");
+    ASSERT_EQ(runSession(record, sandbox, 90, walk).error, "");
+    Recording original;
+    ASSERT_EQ(readRecordingFile(record.recordFile, original), std::nullopt);
+    ASSERT_EQ(original.checks.size(), 3u);
+
+    struct Case {
+        const char* what;
+        std::function<void(Recording&)> edit;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"seed", [](Recording& r) { r.seed += 1; }, ": frame 0: "},
+        {"an added touch",
+         [](Recording& r) { r.frames[21].inputs.push_back({InputChange::Kind::Up, 0, Vec2(0)}); },
+         ": frame 30: "},
+        {"a time step", [](Recording& r) { r.frames[52].dt *= 3; }, ": frame 60: "},
+    };
+    for (const Case& c : cases) {
+        Recording edited = original;
+        c.edit(edited);
+        const std::string path = tempPath("edited.nlrec");
+        writeFile(path, formatRecording(edited));
+        ReplayOptions replay;
+        replay.replayFile = path;
+        const SessionRun again = runSession(replay, sandbox, 1000);
+        EXPECT_NE(again.error.find(path + c.error + "the replay no longer follows the recording; "
+                                                    "the game's state differs in: "),
+                  std::string::npos)
+            << c.what << ": " << again.error;
+    }
+    ReplayOptions replay;
+    replay.replayFile = record.recordFile;
+    EXPECT_EQ(runSession(replay, sandbox, 1000).error, "") << "the recording as it was";
 }
 
 TEST(ReplayMismatch, AnotherBuildsRecordingIsRefused) {
