@@ -124,8 +124,10 @@ void placeChaser(Scene& scene, const SceneObject& camera) {
     if (auto* agent = muldra->get<NavAgent>())
         agent->warp(ahead);
     muldra->setEulerAngles({0, camera.eulerAngles().y + 180, 0});
-    if (auto* ai = muldra->get<Muldra>())
+    if (auto* ai = muldra->get<Muldra>()) {
         ai->chasing = true;
+        ai->catchDistance = 0; // a chase, never a catch: the player may stand near the path
+    }
 }
 
 double percentile(std::vector<double> v, double p) {

@@ -85,6 +85,7 @@ TEST_F(SoundCaptionsTest, FootstepsDoorsAndMusicAreCaptionedTogether) {
     standWestOf(door, 4, {1, 0, 0});
     SceneObject* activator = current().findAllWithTag("DoorActivator").front();
     get<EnemyOpenDoor>("Puzzles/DoorOpeners/Door3Opener").onTriggerEnter(*activator);
+    frames(1, kFrame);
     get<SoundSource>("ChaseMusic").play();
     get<SoundSource>("ChaseMusic").setVolume(1);
     // Grandpa comes down the corridor from the door (each morning he starts out in the woods).
