@@ -1,7 +1,7 @@
 #include "app/SceneRules.h"
 
-#include "game/RayUser.h"
 #include "game/ControlSubscriber.h"
+#include "game/RayUser.h"
 #include "platform/core/FieldTable.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Colliders.h"
@@ -53,7 +53,7 @@ bool insideStandIn(const SceneObject& o) {
 }
 
 // The rays cast from one body: what they hit and what they look for, together.
-struct Eye {
+struct BodyRays {
     LayerMask layers{0};
     std::vector<const RayUser*> users;
     std::vector<std::string> names; // "Muldra on 'Enemies/Muldra'"
@@ -74,18 +74,18 @@ const SceneObject& rootOf(const SceneObject& o) {
 
 // Rays from one body (the root above their eye) look for each other's tags: what the player
 // looks at stops every look ray, whichever probe answers to it.
-std::map<const SceneObject*, Eye> eyesOf(const Scene& scene) {
-    std::map<const SceneObject*, Eye> eyes;
+std::map<const SceneObject*, BodyRays> raysByBody(const Scene& scene) {
+    std::map<const SceneObject*, BodyRays> bodies;
     forEachObject(scene, false, [&](const SceneObject& o) {
         for (auto& c : o.components())
             if (auto* user = dynamic_cast<const RayUser*>(c.get()); user && user->rayEye()) {
-                Eye& eye = eyes[&rootOf(*user->rayEye())];
-                eye.layers.bits |= user->rayLayers().bits;
-                eye.users.push_back(user);
-                eye.names.push_back(c->className() + " on '" + o.path() + "'");
+                BodyRays& rays = bodies[&rootOf(*user->rayEye())];
+                rays.layers.bits |= user->rayLayers().bits;
+                rays.users.push_back(user);
+                rays.names.push_back(c->className() + " on '" + o.path() + "'");
             }
     });
-    return eyes;
+    return bodies;
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -150,7 +150,7 @@ std::vector<std::string> missingRequiredClasses(const Scene& scene) {
 }
 
 std::vector<std::string> triggersInTheWayOfRays(const Scene& scene) {
-    const auto eyes = eyesOf(scene);
+    const auto bodies = raysByBody(scene);
     std::vector<std::string> errors;
     forEachObject(scene, true, [&](const SceneObject& o) {
         bool trigger = false;
@@ -159,7 +159,7 @@ std::vector<std::string> triggersInTheWayOfRays(const Scene& scene) {
         if (!trigger)
             return;
         std::vector<std::string> stopped;
-        for (auto& [body, rays] : eyes)
+        for (auto& [body, rays] : bodies)
             if (rays.layers.contains(o.layer()) && !rays.looksFor(o.tag()) && &rootOf(o) != body)
                 stopped.push_back(joined(rays.names));
         if (!stopped.empty())

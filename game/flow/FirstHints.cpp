@@ -77,8 +77,8 @@ bool FirstHints::happening(Encounter e) const {
         return chased();
     case LockedDoor:
         return DoorScript->DoorIsLockedText->activeSelf();
-    case Trapped:
-        return Trap->PlayerStucked;
+    case Trapped: // a trap that let go is removed
+        return Trap.get() && Trap->PlayerStucked;
     case CarryOne: {
         const Interact& hand = *Inventory;
         for (bool held : {hand.HasSecretKey, hand.HasBattery, hand.HasChainCutter, hand.HasOldKey,

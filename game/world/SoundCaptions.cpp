@@ -77,7 +77,10 @@ std::string SoundCaptions::side(Vec3 from) const {
 // A spatial sound counts where it is heard: within its own range.
 void SoundCaptions::listen() {
     const Vec3 ear = Listener->position();
+    // Anything removed from the house (a spent prop) is heard no more.
     for (const Heard& h : sounds) {
+        if (!h.sound.get())
+            continue;
         const SoundSource& s = *h.sound;
         if (!s.isActiveAndEnabled() || !s.isPlaying() || s.volume() < kAudibleVolume)
             continue;
@@ -90,6 +93,8 @@ void SoundCaptions::listen() {
     const float dt = time().deltaTime;
     lastSeen_.resize(walkers.size(), Vec3(NAN));
     for (size_t i = 0; i < walkers.size(); ++i) {
+        if (!walkers[i].body.get())
+            continue;
         const SceneObject& body = *walkers[i].body;
         const Vec3 at = body.position();
         const float step = glm::distance(at, lastSeen_[i]);
@@ -100,6 +105,8 @@ void SoundCaptions::listen() {
     }
     doorWasOpen_.resize(doors.size(), false);
     for (size_t i = 0; i < doors.size(); ++i) {
+        if (!doors[i].get())
+            continue;
         const EnemyOpenDoor& door = *doors[i];
         const Vec3 at = door.object().position();
         if (door.Open && !doorWasOpen_[i] && glm::distance(at, ear) <= earshot)

@@ -9,6 +9,7 @@
 #include "game/menus/SettingsKeys.h"
 #include "game/puzzles/EnterBearTrap.h"
 #include "platform/core/VectorMath.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiText.h"
 #include "tests/support/MenuScene.h"
@@ -32,13 +33,23 @@ protected:
             get<ChasingEnemy>(enemy).detectionDistance = 0;
         get<WispethAI>("Wispeth/Ghost").setEnabled(false); // until its own case
     }
-    // The ghost back on, and the player turned to face it from a few steps: a real sighting.
+    // The ghost back on, put a few steps before the player's eyes in the bedroom: a sighting.
     void ghostInView() {
-        get<WispethAI>("Wispeth/Ghost").setEnabled(true);
-        const Vec3 ghost = at("Wispeth/Ghost").position();
         SceneObject& player = at("Player");
-        player.setPosition({ghost.x, player.position().y, ghost.z + 3});
+        player.setPosition({7, player.position().y, 25});
         player.setRotation(lookRotation({0, 0, -1}));
+        frames(1, kFrame);
+        get<WispethAI>("Wispeth/Ghost").setEnabled(true);
+        get<NavAgent>("Wispeth/Ghost").warp({7, 0, 22});
+    }
+    // The player walks into the trap (once: the trap that let go is removed).
+    void stepInTheTrap() {
+        if (!has("Puzzles/BearTrap"))
+            return;
+        SceneObject& player = at("Player");
+        const Vec3 trap = at("Puzzles/BearTrap").position();
+        player.setPosition({trap.x, player.position().y, trap.z});
+        get<EnterBearTrap>("Puzzles/BearTrap").onTriggerEnter(player);
     }
     bool hintShown() { return shown("GuideCanvas/Hint"); }
     std::string hint() { return get<UiText>("GuideCanvas/Hint/Text").text; }
@@ -52,12 +63,11 @@ TEST_F(FirstHintsTest, EachEncounterShowsItsHintOncePerGame) {
         {FirstHints::LockedDoor, [&] { get<DoorInteraction>("Player").Door4(); }, [] {}},
         {FirstHints::CarryOne, [&] { get<Interact>("Player").HasOldKey = true; },
          [&] { get<Interact>("Player").HasOldKey = false; }},
-        {FirstHints::Trapped, [&] { get<EnterBearTrap>("Puzzles/BearTrap").PlayerStucked = true; },
-         [&] { get<EnterBearTrap>("Puzzles/BearTrap").PlayerStucked = false; }},
         {FirstHints::Chase, [&] { get<ChasingEnemy>("Enemies/Grandpa").chasing = true; },
          [&] { get<ChasingEnemy>("Enemies/Grandpa").chasing = false; }},
         {FirstHints::GhostSeen, [&] { ghostInView(); frames(5, kFrame); },
          [&] { get<WispethAI>("Wispeth/Ghost").setEnabled(false); }},
+        {FirstHints::Trapped, [&] { stepInTheTrap(); }, [] {}},
     };
     for (const auto& c : cases) {
         ASSERT_FALSE(hintShown()) << FirstHints::text(c.encounter);

@@ -6,6 +6,7 @@
 #include "game/menus/SettingsKeys.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/VectorMath.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/ui/UiText.h"
 #include "tests/support/MenuScene.h"
 
@@ -84,9 +85,12 @@ TEST_F(SoundCaptionsTest, FootstepsDoorsAndMusicAreCaptionedTogether) {
     standWestOf(door, 4, {1, 0, 0});
     SceneObject* activator = current().findAllWithTag("DoorActivator").front();
     get<EnemyOpenDoor>("Puzzles/DoorOpeners/Door3Opener").onTriggerEnter(*activator);
+    frames(1, kFrame);
     get<SoundSource>("ChaseMusic").play();
     get<SoundSource>("ChaseMusic").setVolume(1);
+    // Grandpa comes down the corridor from the door (each morning he starts out in the woods).
     SceneObject& grandpa = at("Enemies/Grandpa");
+    get<NavAgent>("Enemies/Grandpa").warp(door + Vec3(1, 0, 0));
     standWestOf(grandpa.position(), 5, {1, 0, 0});
     run(0.5f);
     const std::string heard = captions();

@@ -3,6 +3,7 @@
 // no display can be opened. With NL_SCREENSHOT_DIR set it leaves a screenshot of each there.
 #include "game/GameRegistry.h"
 #include "game/enemies/ChasingEnemy.h"
+#include "game/enemies/WispethAI.h"
 #include "game/menus/SettingsKeys.h"
 #include "game/player/HidePlayer.h"
 #include "platform/core/Engine.h"
@@ -62,11 +63,11 @@ class CatchWindowTest : public ::testing::Test {
         const char* dir = std::getenv("NL_SCREENSHOT_DIR");
         writePng(image, dir ? std::string(dir) + "/" + name : tempPath(name));
     }
-    void openHouse(int muldraSelector, int nos) {
+    void openHouse(int muldraSelector, int nos, int ghost = 0) {
         keys::Difficulty.write(engine->settings(), 1);
         keys::MuldraSelector.write(engine->settings(), muldraSelector);
         keys::Nos.write(engine->settings(), nos);
-        keys::Wispeth.write(engine->settings(), 0);
+        keys::Wispeth.write(engine->settings(), ghost);
         engine->loadScene(2);
         engine->frame(0);
         run(10);
@@ -140,6 +141,29 @@ TEST_F(CatchWindowTest, EachChaserCatchShowsItsFaceAtArmsLength) {
             if (check == 1.5f)
                 keep(frames(1), std::string("catch-") + c.who + ".png");
         }
+    }
+}
+
+// The ghost is sent away as it catches: its face comes with the falling view, on every day.
+TEST_F(CatchWindowTest, TheGhostsCatchShowsItsFaceAtArmsLengthOnEveryDay) {
+    openHouse(1, 0, 1);
+    at("Enemies").setActive(false); // the ghost alone
+    for (int day = 1; day <= 2; ++day) {
+        at("Wispeth/Ghost").get<WispethAI>()->playerHealth = 0;
+        run(0.3f);
+        const Camera& camera = *at("Wispeth/JumpscareRig/Cam").get<Camera>();
+        ASSERT_TRUE(camera.enabled()) << "day " << day << ": the ghost never caught the player";
+        EXPECT_LT(glm::distance(camera.object().position(), at("Player/Head/Eyes/Camera").position()), 0.5f)
+            << "day " << day << ": the view starts where the player stood";
+        for (float check : {0.3f, 4.f}) {
+            expectFramed(camera, at("Wispeth/JumpscareRig/Face/Head"), at("Wispeth/JumpscareRig/Face"),
+                         "the ghost on day " + std::to_string(day) + " at " + std::to_string(check) + " s");
+            if (day == 1 && check == 0.3f)
+                keep(frames(1), "catch-ghost.png");
+            run(4.f - 0.3f);
+        }
+        run(20); // the lost day's transition, to the next morning's control
+        at("Enemies").setActive(false);
     }
 }
 

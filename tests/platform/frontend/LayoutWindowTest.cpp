@@ -1,6 +1,7 @@
 // Every screen laid out in a real window (Xvfb in CI) at a 16:9 monitor's, a phone's held
 // sideways (19.5:9) and a 4:3 tablet's proportions: the menu, the credits, the setup screen with
-// each list open, the house while playing, its pause menu and its game over. No control a player
+// each list open, the house while playing, its pause menu (and its question before leaving for
+// the menu) and its game over. No control a player
 // can see runs off the screen or overlaps another. Skips when no display can be opened. With
 // NL_SCREENSHOT_DIR set it leaves a screenshot of each screen there.
 #include "game/GameRegistry.h"
@@ -11,6 +12,7 @@
 #include "platform/frontend/Screenshot.h"
 #include "platform/setup/Services.h"
 #include "platform/ui/UiDropdown.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSelectable.h"
 #include "platform/ui/UiSystem.h"
@@ -34,6 +36,18 @@ bool inside(const UiBox& box, Vec2 screen) {
     const float slack = 0.5f; // rounding of the pixel grid
     return box.min.x >= -slack && box.min.y >= -slack && box.min.x + box.size.x <= screen.x + slack &&
            box.min.y + box.size.y <= screen.y + slack;
+}
+
+bool within(const UiBox& inner, const UiBox& outer) {
+    return inside(UiBox{inner.min - outer.min, inner.size}, outer.size);
+}
+
+// The nearest rectangle above `rect` that draws a background: the panel the control sits on.
+const UiRect* panelOf(const UiRect& rect) {
+    for (const SceneObject* o = rect.object().parent(); o; o = o->parent())
+        if (const UiRect* r = o->get<UiRect>(); r && o->get<UiImage>())
+            return r;
+    return nullptr;
 }
 
 bool overlap(const UiBox& a, const UiBox& b) {
@@ -127,6 +141,11 @@ class LayoutWindowTest : public ::testing::TestWithParam<WindowSize> {
         for (const auto* list : {&controls, &texts})
             for (const UiRect* r : *list)
                 EXPECT_TRUE(inside(r->screenBox(), screen)) << r->object().path() << " runs off the screen";
+        for (const UiRect* r : controls) {
+            const UiRect* panel = panelOf(*r);
+            EXPECT_TRUE(!panel || within(r->screenBox(), panel->screenBox()))
+                << r->object().path() << " sticks out of its panel " << panel->object().path();
+        }
         for (size_t i = 0; i < controls.size(); ++i)
             for (size_t j = i + 1; j < controls.size(); ++j)
                 EXPECT_FALSE(overlap(controls[i]->screenBox(), controls[j]->screenBox()))
@@ -209,6 +228,9 @@ TEST_P(LayoutWindowTest, TheHouseWhilePlayingPausedAndAtGameOverFits) {
     click("Canvas/SettingsButton");
     check("layout-pause");
     checkEachList("layout-pause");
+    click("Canvas/PauseMenu/MenuButton");
+    check("layout-pause-leave");
+    click("Canvas/PauseMenu/LeaveConfirm/StayButton");
     click("Canvas/PauseMenu/ResumeButton");
     auto& days = *at("Days").get<DaysManager>();
     days.DaysCounter = 5;
