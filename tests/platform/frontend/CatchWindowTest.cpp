@@ -1,68 +1,29 @@
 // Each catch of the house as the player sees it, in a real window (Xvfb in CI): the face of
 // whoever caught the player is in view at arm's length, never the inside of a body. Skips when
 // no display can be opened. With NL_SCREENSHOT_DIR set it leaves a screenshot of each there.
-#include "game/GameRegistry.h"
 #include "game/enemies/ChasingEnemy.h"
 #include "game/enemies/WispethAI.h"
 #include "game/menus/SettingsKeys.h"
 #include "game/player/HidePlayer.h"
-#include "platform/core/Engine.h"
-#include "platform/frontend/Frontend.h"
-#include "platform/frontend/Screenshot.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/setup/Services.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameWindow.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace nl::test {
 namespace {
 
-class CatchWindowTest : public ::testing::Test {
+class CatchWindowTest : public ::testing::Test, protected GameWindow {
   protected:
     void SetUp() override {
-        EngineConfig config = TestEngine::config(1);
-        config.contentDir = NL_SOURCE_DIR "/content";
-        engine = std::make_unique<Engine>(config);
-        engine->log().setStderrLevel(LogLevel::Error);
-        installServices(*engine, services, true);
-        registerGameBehaviours(engine->registry());
-        frontend = std::make_unique<Frontend>(*engine, services.quality);
         std::string error;
-        if (!frontend->open(FrontendOptions{1280, 720, false, false}, error)) {
-            frontend.reset();
+        if (!openWindow(1280, 720, error))
             GTEST_SKIP() << "no display for the window test (" << error << ")";
-        }
     }
-    void TearDown() override {
-        frontend.reset();
-        engine.reset();
-    }
-    SceneObject& at(const std::string& path) {
-        SceneObject* o = engine->scene()->findPath(path);
-        if (!o)
-            throw std::runtime_error("no object " + path);
-        return *o;
-    }
-    Image frames(int n) {
-        Image image;
-        for (int i = 0; i < n; ++i)
-            frontend->frame(1.f / 60.f, i == n - 1 ? &image : nullptr);
-        return image;
-    }
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += 1.f / 60.f)
-            engine->frame(1.f / 60.f);
-    }
-    void keep(const Image& image, const std::string& name) {
-        const char* dir = std::getenv("NL_SCREENSHOT_DIR");
-        writePng(image, dir ? std::string(dir) + "/" + name : tempPath(name));
-    }
+    void TearDown() override { closeWindow(); }
     void openHouse(int muldraSelector, int nos, int ghost = 0) {
         keys::Difficulty.write(engine->settings(), 1);
         keys::MuldraSelector.write(engine->settings(), muldraSelector);
@@ -72,10 +33,6 @@ class CatchWindowTest : public ::testing::Test {
         engine->frame(0);
         run(10);
     }
-
-    Services services;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Frontend> frontend;
 };
 
 // The figure parts whose world box holds `point`, by name.

@@ -4,25 +4,17 @@
 // the menu) and its game over. No control a player
 // can see runs off the screen or overlaps another. Skips when no display can be opened. With
 // NL_SCREENSHOT_DIR set it leaves a screenshot of each screen there.
-#include "game/GameRegistry.h"
 #include "game/flow/DaysManager.h"
 #include "game/menus/SettingsKeys.h"
-#include "platform/core/Engine.h"
-#include "platform/frontend/Frontend.h"
-#include "platform/frontend/Screenshot.h"
-#include "platform/setup/Services.h"
 #include "platform/ui/UiDropdown.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSelectable.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameWindow.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace nl::test {
 namespace {
@@ -77,58 +69,15 @@ void collectVisible(const SceneObject& object, const UiSystem& ui, std::vector<c
         collectVisible(*child, ui, controls, texts);
 }
 
-class LayoutWindowTest : public ::testing::TestWithParam<WindowSize> {
+class LayoutWindowTest : public ::testing::TestWithParam<WindowSize>, protected GameWindow {
   protected:
     void SetUp() override {
-        EngineConfig config = TestEngine::config(1);
-        config.contentDir = NL_SOURCE_DIR "/content";
-        engine = std::make_unique<Engine>(config);
-        engine->log().setStderrLevel(LogLevel::Error);
-        installServices(*engine, services, true);
-        registerGameBehaviours(engine->registry());
-        frontend = std::make_unique<Frontend>(*engine, services.quality);
         std::string error;
-        const WindowSize s = GetParam();
-        if (!frontend->open(FrontendOptions{s.width, s.height, false, false}, error)) {
-            frontend.reset();
+        if (!openWindow(GetParam().width, GetParam().height, error))
             GTEST_SKIP() << "no display for the window test (" << error << ")";
-        }
-        frontend->drawableSize(width, height);
     }
-    void TearDown() override {
-        frontend.reset();
-        engine.reset();
-    }
+    void TearDown() override { closeWindow(); }
     Scene& scene() { return *engine->scene(); }
-    SceneObject& at(const char* path) {
-        SceneObject* o = scene().findPath(path);
-        if (!o)
-            throw std::runtime_error(std::string("no object ") + path);
-        return *o;
-    }
-    Image frames(int n) {
-        Image image;
-        for (int i = 0; i < n; ++i)
-            frontend->frame(1.f / 60.f, i == n - 1 ? &image : nullptr);
-        return image;
-    }
-    void run(float seconds) { // game time without drawing
-        for (float t = 0; t < seconds; t += 1.f / 60.f)
-            engine->frame(1.f / 60.f);
-    }
-    void click(const char* path) {
-        const UiBox b = at(path).get<UiRect>()->screenBox();
-        const Vec2 p = b.min + b.size * 0.5f;
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(p.x);
-            e.button.y = height - static_cast<int>(p.y);
-            SDL_PushEvent(&e);
-            frames(1);
-        }
-    }
     // Checks the screen as it shows now and keeps its picture as `name`-WxH.png.
     void check(const std::string& name) {
         const Image image = frames(2);
@@ -154,12 +103,10 @@ class LayoutWindowTest : public ::testing::TestWithParam<WindowSize> {
         for (int i = 0; open && i < static_cast<int>(open->options.size()); ++i)
             EXPECT_TRUE(inside(open->optionScreenBox(i), screen))
                 << open->object().path() << " row " << i << " runs off the screen";
-        keep(image, name);
+        keepSized(image, name);
     }
-    void keep(const Image& image, const std::string& name) {
-        const char* dir = std::getenv("NL_SCREENSHOT_DIR");
-        const std::string file = name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-        writePng(image, dir ? std::string(dir) + "/" + file : tempPath(file));
+    void keepSized(const Image& image, const std::string& name) {
+        keep(image, name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
     }
     // Every control of the scene, shown now or not (the offer buttons show one at a time), has
     // its place on the screen.
@@ -196,11 +143,6 @@ class LayoutWindowTest : public ::testing::TestWithParam<WindowSize> {
             ui.setOpenDropdown(nullptr);
         }
     }
-
-    Services services;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Frontend> frontend;
-    int width = 0, height = 0;
 };
 
 TEST_P(LayoutWindowTest, TheMenuCreditsAndSetupScreensFit) {
