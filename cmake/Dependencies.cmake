@@ -15,15 +15,7 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
-# Recast/Detour ship neither a pkg-config file nor a CMake config.
-find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
-foreach(lib Recast Detour DetourCrowd DetourTileCache)
-  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
-  add_library(Recast::${lib} UNKNOWN IMPORTED)
-  set_target_properties(Recast::${lib} PROPERTIES
-    IMPORTED_LOCATION ${RECAST_${lib}_LIBRARY}
-    INTERFACE_INCLUDE_DIRECTORIES ${RECAST_INCLUDE_DIR})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/RecastTargets.cmake)
 
 if(NL_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -25,14 +25,7 @@ set_target_properties(glm::glm nlohmann_json::nlohmann_json PROPERTIES
 add_library(OpenGL::GL INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
-foreach(lib Recast Detour DetourCrowd DetourTileCache)
-  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
-  add_library(Recast::${lib} UNKNOWN IMPORTED)
-  set_target_properties(Recast::${lib} PROPERTIES
-    IMPORTED_LOCATION ${RECAST_${lib}_LIBRARY}
-    INTERFACE_INCLUDE_DIRECTORIES ${RECAST_INCLUDE_DIR})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/RecastTargets.cmake)
 
 # The font and the content reach the page as preloaded files under these names.
 find_file(NL_WEB_FONT_SOURCE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED

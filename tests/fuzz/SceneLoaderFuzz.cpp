@@ -1,41 +1,16 @@
 // Scene text → a built scene: the loader, then the physics world and the navigation mesh it
 // starts, then two frames. Every input must load or give errors; nothing may crash or hang.
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/setup/Services.h"
-
-#include <unistd.h>
+#include "tests/fuzz/FuzzEngine.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-namespace {
-
-nl::Engine& engine() {
-    static nl::Engine* instance = [] {
-        nl::EngineConfig config;
-        config.settingsPath = (std::filesystem::temp_directory_path() /
-                               ("nl-fuzz-scene-" + std::to_string(::getpid()) + ".json"))
-                                  .string();
-        config.seed = 1;
-        auto* e = new nl::Engine(config);
-        // Warnings are expected for broken scenes; printing them would only slow the run.
-        e->log().setStderrLevel(nl::LogLevel::Error);
-        static nl::Services services;
-        nl::installServices(*e, services, true);
-        return e;
-    }();
-    return *instance;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    nl::Engine& e = engine();
+    nl::Engine& e = nl::fuzzEngine("scene");
     nl::SceneLoader loader(e);
     auto scene = loader.loadText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
     if (!scene) {
