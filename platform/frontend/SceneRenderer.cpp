@@ -29,8 +29,6 @@ float fogMode(const Fog& fog) {
     return fog.mode == "linear" ? 2.f : 1.f;
 }
 
-using LightSlot = SceneRenderer::LightSlot;
-
 LightSlot slotFor(const Light& light, Vec3 eye) {
     const SceneObject& o = light.object();
     const Vec3 c = rgb(light.color) * std::max(light.intensity, 0.f);
@@ -49,26 +47,6 @@ void shaderForm(const LightSlot& l, Vec4& pos, Vec4& dir, Vec4& color) {
     pos = Vec4(l.position, static_cast<float>(l.kind));
     dir = Vec4(l.axis, l.kind == LightSlot::Spot ? l.cosHalf : 0.f);
     color = Vec4(l.color, l.range);
-}
-
-// Whether a light reaches any point of `box`; one that does not adds exactly nothing there
-// (its falloff and its cone both end at zero).
-bool reaches(const LightSlot& l, const Bounds& box) {
-    if (l.kind == LightSlot::Directional)
-        return true;
-    const Vec3 p = l.position;
-    if (glm::length(glm::clamp(p, box.min, box.max) - p) > l.range)
-        return false;
-    if (l.kind == LightSlot::Point)
-        return true;
-    // A spot: the box's bounding sphere against the cone (D sin(angle off the rim) is never
-    // more than the distance to it).
-    const Vec3 axis = glm::normalize(l.axis);
-    const Vec3 v = box.center() - p;
-    const float along = glm::dot(v, axis);
-    const float across = glm::length(v - axis * along);
-    const float sinHalf = std::sqrt(std::max(0.f, 1 - l.cosHalf * l.cosHalf));
-    return across * l.cosHalf - along * sinHalf <= glm::length(box.size()) * 0.5f;
 }
 
 } // namespace
@@ -91,8 +69,11 @@ bool SceneRenderer::ShapeProgram::build(const char* name, const char* fragment, 
 
 SceneRenderer::SceneRenderer(Log& log) : shadows_(log), particles_(log) {
     const std::string shadowed = std::string(shaders::kShadowsDefine) + shaders::kShapeFragment;
+    const std::string approximate =
+        std::string(shaders::kApproximateGammaDefine) + shaders::kShapeFragment;
     ok_ = shapes_.build("shape", shaders::kShapeFragment, log) &&
           shadowedShapes_.build("shadowed shape", shadowed.c_str(), log) &&
+          approximateShapes_.build("approximate shape", approximate.c_str(), log) &&
           sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, log);
     glGenVertexArrays(1, &emptyVao_);
     glGenQueries(1, &query_);
@@ -126,9 +107,11 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     collect(world, *camera);
+    lightsPerDraw_ = static_cast<size_t>(
+        std::clamp(world.quality().current().lightsPerDraw, 1, shaders::kMaxLights));
     chooseLights(world, *camera);
     renderShadow(world, *camera, width, height);
-    program_ = shadowSlot_ >= 0 ? &shadowedShapes_ : &shapes_;
+    program_ = &programFor(world);
     glUseProgram(program_->program.id());
     setFrameUniforms(world, *camera);
     glEnable(GL_DEPTH_TEST);
@@ -152,6 +135,12 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     particles_.draw(world, *camera, viewProj_);
     drawn_ = static_cast<int>(opaque_.size() + blended_.size());
     stats_.drawCalls = meshes_.drawCalls() + (camera->drawSky ? 1 : 0) + (particles_.drawn() > 0);
+}
+
+const SceneRenderer::ShapeProgram& SceneRenderer::programFor(const RenderWorld& world) const {
+    if (shadowSlot_ >= 0)
+        return shadowedShapes_;
+    return world.quality().current().approximateGamma ? approximateShapes_ : shapes_;
 }
 
 void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
@@ -260,14 +249,14 @@ void SceneRenderer::renderShadow(const RenderWorld& world, const Camera& camera,
     glViewport(0, 0, width, height);
 }
 
-// Only the lights that reach the shape's box go to the shader: most shapes see two or three.
+// Only the lights that reach the shape's box go to the shader (at most the level's number of
+// them, the strongest): most shapes see two or three.
 int SceneRenderer::uploadLightsFor(const Bounds& box) {
     Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], color[shaders::kMaxLights];
     GLsizei n = 0;
     int shadowIndex = -1;
-    for (size_t k = 0; k < frameLights_.size(); ++k) {
-        if (!reaches(frameLights_[k], box))
-            continue;
+    lightsFor(frameLights_, box, lightsPerDraw_, drawLights_);
+    for (size_t k : drawLights_) {
         shaderForm(frameLights_[k], pos[n], dir[n], color[n]);
         if (static_cast<int>(k) == shadowSlot_)
             shadowIndex = n;
