@@ -50,13 +50,9 @@ float lit(vec3 n) {
     vec4 p = uShadowMatrix * vec4(vWorld + n * 0.02, 1.0);
     vec3 q = p.xyz / p.w;
     if (q.x <= 0.0 || q.x >= 1.0 || q.y <= 0.0 || q.y >= 1.0 || q.z >= 1.0) return 1.0;
-    float texel = 1.0 / 1024.0;
-    float sum = 0.0;
-    sum += texture(uShadowMap, vec3(q.xy + vec2(-texel, -texel), q.z));
-    sum += texture(uShadowMap, vec3(q.xy + vec2(texel, -texel), q.z));
-    sum += texture(uShadowMap, vec3(q.xy + vec2(-texel, texel), q.z));
-    sum += texture(uShadowMap, vec3(q.xy + vec2(texel, texel), q.z));
-    return sum * 0.25;
+    // One filtered look-up compares the four nearest texels and blends them: four of them
+    // spread a texel apart cost a software renderer a tenth of the frame for the same look.
+    return texture(uShadowMap, q);
 }
 #else
 float lit(vec3 n) { return 1.0; }
