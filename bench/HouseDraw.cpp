@@ -113,21 +113,27 @@ void holdGhost(Scene& scene, bool staticOn) {
     }
 }
 
-// The chaser runs at the camera from 3 m ahead of it.
+// The chaser runs at the camera from 3 m ahead of it. The player stands 3 m behind wherever the
+// chaser landed (a warp snaps onto the walkable floor, nearer in a small room), out of its
+// catching reach of 2.5 m: a chase in view, never a catch, whose red tint and new day would be
+// measured instead.
 void placeChaser(Scene& scene, const SceneObject& camera) {
     SceneObject* muldra = scene.findPath("Enemies/Muldra");
-    if (!muldra)
+    SceneObject* player = scene.findPath("Player");
+    if (!muldra || !player)
         return;
     muldra->setActive(true);
-    Vec3 ahead = camera.position() + camera.forward() * 3.f;
+    Vec3 forward = camera.forward();
+    forward.y = 0;
+    forward = glm::normalize(forward);
+    Vec3 ahead = camera.position() + forward * 3.f;
     ahead.y = 0;
     if (auto* agent = muldra->get<NavAgent>())
         agent->warp(ahead);
     muldra->setEulerAngles({0, camera.eulerAngles().y + 180, 0});
-    if (auto* ai = muldra->get<Muldra>()) {
+    player->setPosition(muldra->position() - forward * 3.f);
+    if (auto* ai = muldra->get<Muldra>())
         ai->chasing = true;
-        ai->catchDistance = 0; // a chase, never a catch: the player may stand near the path
-    }
 }
 
 double percentile(std::vector<double> v, double p) {
