@@ -49,6 +49,17 @@ void shaderForm(const LightSlot& l, Vec4& pos, Vec4& dir, Vec4& color) {
     color = Vec4(l.color, l.range);
 }
 
+// Whether `m` turns and mirrors only by quarter turns: a box it places is its own world box.
+bool axisAligned(const Mat4& m) {
+    for (int column = 0; column < 3; ++column) {
+        const Vec3 v = glm::abs(Vec3(m[column]));
+        const float most = std::max({v.x, v.y, v.z});
+        if ((v.x > 1e-5f * most) + (v.y > 1e-5f * most) + (v.z > 1e-5f * most) != 1)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SceneRenderer::ShapeProgram::build(const char* name, const char* fragment, Log& log) {
@@ -152,6 +163,7 @@ void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
     // A shape whose box holds the near plane's corners is seen from inside: both sides drawn.
     const float t = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f);
     const float reach = camera.nearClip * std::sqrt(1 + t * t * (1 + aspect_ * aspect_));
+    occluders_.begin(eye, reach);
     for (const MeshRenderer* r : world.renderers()) {
         if (r->color.a <= 0.f)
             continue;
@@ -163,7 +175,12 @@ void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
                             glm::all(glm::lessThanEqual(eye, box.max + reach));
         const Item item{r, box, glm::length(box.center() - eye), !blended && !inside};
         (blended ? blended_ : opaque_).push_back(item);
+        if (!blended && r->shape == "box" && axisAligned(r->object().localToWorld()))
+            occluders_.offer(box);
     }
+    const auto hidden = [this](const Item& item) { return occluders_.hides(item.box); };
+    std::erase_if(opaque_, hidden);
+    std::erase_if(blended_, hidden);
     // Front to back saves fill on opaque shapes; back to front is needed for blending.
     std::sort(opaque_.begin(), opaque_.end(),
               [](auto& a, auto& b) { return a.distance < b.distance; });
@@ -296,7 +313,8 @@ void SceneRenderer::drawTiledPart(const Item& item, ShapeMeshes::Kind kind, cons
     }
     const bool cull = item.cullBackFaces && kind == ShapeMeshes::Box;
     for (const ShapeTile& tile : tiles_)
-        drawLit(tile.box, [&] { drawPart(ShapeMeshes::Face, tile.model, cull); });
+        if (!occluders_.hides(tile.box))
+            drawLit(tile.box, [&] { drawPart(ShapeMeshes::Face, tile.model, cull); });
 }
 
 // Uploads the lights reaching `box`, then draws; while counting, the samples drawn are added up.
@@ -312,6 +330,7 @@ template <class Draw> void SceneRenderer::drawLit(const Bounds& box, const Draw&
     GLuint samples = 0; // the 32-bit query also links in the page (GLES 3.0)
     glGetQueryObjectuiv(query_, GL_QUERY_RESULT, &samples);
     stats_.litSamples += static_cast<long long>(samples);
+    stats_.hiddenDraws += samples == 0;
     stats_.lightEvaluations += static_cast<long long>(samples) * lights;
 }
 

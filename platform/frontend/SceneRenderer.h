@@ -7,6 +7,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/frontend/GlProgram.h"
 #include "platform/frontend/LightReach.h"
+#include "platform/frontend/Occluders.h"
 #include "platform/frontend/ParticleRenderer.h"
 #include "platform/frontend/ShadowMap.h"
 #include "platform/frontend/SceneShaders.h"
@@ -33,6 +34,9 @@ struct RenderStats {
     /// unless counting is on (see SceneRenderer::setCounting).
     long long litSamples = 0;
     long long lightEvaluations = 0;
+    /// Lit draws of which no sample was left in view (hidden behind nearer ones), 0 unless
+    /// counting is on: what culling hidden rooms could save at most.
+    int hiddenDraws = 0;
 };
 
 /// The light the renderer carries with the view: dim, so the scene's lamps still lead.
@@ -110,6 +114,7 @@ class SceneRenderer {
     std::vector<Item> opaque_;
     std::vector<Item> blended_;
     std::vector<ShapeTile> tiles_;
+    Occluders occluders_;
     Frustum frustum_;
     Vec3 eye_{0};
     std::vector<LightSlot> frameLights_;
