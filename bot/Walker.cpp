@@ -19,6 +19,8 @@ constexpr float kCornerReach = 0.35f;
 constexpr float kWalkCone = 35;
 // How far from a spot to avoid the walk keeps: a board's half-diagonal and the body's radius.
 constexpr float kAvoidReach = 0.9f;
+// Frames without moving before the stick is pressed again.
+constexpr int kRepress = 10;
 
 // The point of segment a-b nearest to p, all flattened.
 Vec3 nearestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
@@ -96,6 +98,12 @@ bool Walker::step(const WalkerView& view, Fingers& fingers) {
     // Replan now and then when the body has not moved: a door swung shut, an enemy in the way.
     stuckFor_ = flatDistance(at, lastPosition_) < 0.01f ? stuckFor_ + 1 : 0;
     lastPosition_ = at;
+    // The game lets go of a held stick when it hands control back (a new morning, out of hiding):
+    // a thumb that no longer moves the body is lifted and put down again.
+    if (stuckFor_ == kRepress) {
+        fingers.stick(*view.stick, Vec2(0));
+        return true;
+    }
     if (path_.empty() || stuckFor_ > 45) {
         if (stuckFor_ > 45)
             sidestepFor_ = 30; // something the floor plan does not know is in the way: step round it

@@ -44,7 +44,7 @@ class Walker {
     bool arrived_ = true;
     std::vector<Vec3> path_;
     size_t next_ = 0;
-    float stuckFor_ = 0;
+    int stuckFor_ = 0; // frames the body has not moved
     int sidestepFor_ = 0; // frames left of a step aside
     int sides_ = 0;       // steps aside so far: they alternate left and right
     Vec3 lastPosition_{0};
