@@ -2,6 +2,7 @@
 
 #include "bot/Fingers.h"
 #include "game/player/CharacterControl.h"
+#include "game/player/CrouchBlock.h"
 #include "game/player/HidePlayer.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshSystem.h"
@@ -26,8 +27,23 @@ constexpr int kButtonPatience = 45;    // frames at a hiding place before its bu
 constexpr float kUnreachable = 60;     // seconds, for an enemy with no way to a place
 constexpr float kLastResort = 100;     // a way that runs at an enemy scores below every other
 constexpr float kFirstBy = 0.5f;       // seconds ahead of every enemy that count as getting there first
+constexpr float kMouth = 1.1f;         // metres from a crawl hole's middle to outside its space, where the floor is
+constexpr float kHoldDepth = 0.35f;    // metres past the hole's middle the player keeps to, away from the enemy
+constexpr float kSideChange = 0.6f;    // metres off the wall an enemy stands before the player changes sides
+constexpr float kCrawlIn = 1.0f;       // seconds from a hole's mouth to inside it, the crouch included
+constexpr float kLeaveHole = 8;        // metres every enemy must walk to the hole before the player leaves it
+constexpr float kLeaveHoleAnyway = 4;  // the same once the chase has been over a while
+constexpr int kQuietWait = 60 * 10;    // that while, in frames; after three times as long the player goes anyway
+constexpr int kPostureSettle = 15;     // frames a posture tap is given to take
+constexpr int kHolePatience = 180;     // frames to get inside a hole before it counts as blocked
 
 float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+// How far one walks from `a` to `b`; as the crow flies where no way is known.
+float walkBetween(const NavMeshSystem& nav, Vec3 a, Vec3 b) {
+    const float way = nav.pathLength(a, b);
+    return way < 0 ? flatDistance(a, b) : way;
+}
 
 float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
     const Vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
@@ -56,10 +72,14 @@ Evader::Evader(const Scene& scene, Fingers& fingers) : scene_(scene), fingers_(f
 bool Evader::threatened() const { return threats_.chased() || threats_.gaze().has_value(); }
 
 std::string Evader::doing() const {
+    if (inHole_)
+        return "wait in a crawl hole until the chase is over";
     if (hidden_)
         return "hide at " + hidden_->object().name() + " until the chase is over";
     if (mode_ == Mode::LookAway)
         return "look away from the ghost";
+    if (hasGoal_ && goal_.hole)
+        return "run to a crawl hole";
     if (hasGoal_ && goal_.hide)
         return "run to hide at " + goal_.refuge->object().name();
     return "run from a chaser";
@@ -68,6 +88,8 @@ std::string Evader::doing() const {
 bool Evader::update(const WalkerView& view) {
     if (hidden_)
         return stayHidden(view);
+    if (inHole_)
+        return stayInHole(view);
     if (threats_.chased()) {
         mode_ = Mode::Run;
         return run(view, threats_.enemies());
@@ -93,6 +115,8 @@ bool Evader::run(const WalkerView& view, const std::vector<Threats::Enemy>& enem
         hasGoal_ = false;
     else if (goal_.refuge && walker_.arrived())
         tryHide(view, enemies, *goal_.refuge);
+    else if (goal_.hole && walker_.arrived())
+        enterHole(view, enemies);
     return true;
 }
 
@@ -102,6 +126,9 @@ void Evader::choose(const WalkerView& view, const std::vector<Threats::Enemy>& e
     for (HidePlayer* refuge : threats_.refuges())
         if (std::find(unusable_.begin(), unusable_.end(), refuge) == unusable_.end())
             options.push_back(judge(view, enemies, refuge->object().position(), refuge));
+    for (const Threats::Hole& hole : threats_.holes())
+        for (const float side : {1.f, -1.f})
+            options.push_back(judge(view, enemies, hole.centre + side * kMouth * hole.across, nullptr, &hole));
     for (Vec3 point : threats_.patrolPoints())
         options.push_back(judge(view, enemies, point, nullptr));
     const auto best = std::max_element(options.begin(), options.end(),
@@ -111,14 +138,14 @@ void Evader::choose(const WalkerView& view, const std::vector<Threats::Enemy>& e
         return;
     }
     if (hasGoal_ && !walker_.arrived()) {
-        const Option now = judge(view, enemies, goal_.at, goal_.refuge);
+        const Option now = judge(view, enemies, goal_.at, goal_.refuge, goal_.hole);
         if (std::isfinite(now.score) && now.score + kKeepGoal >= best->score)
             return;
     }
     goal_ = *best;
     hasGoal_ = true;
     atRefugeFor_ = 0;
-    walker_.walkTo(goal_.at, goal_.refuge ? 0.3f : 0.6f);
+    walker_.walkTo(goal_.at, goal_.hole ? 0.2f : goal_.refuge ? 0.3f : 0.6f);
 }
 
 // A chase ends at a hiding place when the enemy is far enough away once the player is in, or
@@ -132,24 +159,29 @@ bool Evader::chaseEndsThere(const Threats::Enemy& enemy, Vec3 at, float arrival,
     return way < 0 || way - Threats::kCatchDistance - kHideMargin > enemy.speed * enemy.chaseLeft;
 }
 
-// Where to run: a hiding place where the chase will end, else the place the enemies take longest
-// to reach (the chase may be over by then) among those the player reaches well before them; a
-// way that runs at an enemy, or one they get to first, is the last resort.
+// Where to run: a hiding place where the chase will end, or a crawl hole the player is inside
+// before any enemy comes within reach of its mouth, else the place the enemies take longest to
+// reach (the chase may be over by then) among those the player reaches well before them; a way
+// that runs at an enemy, or one they get to first, is the last resort.
 Evader::Option Evader::judge(const WalkerView& view, const std::vector<Threats::Enemy>& enemies, Vec3 at,
-                             HidePlayer* refuge) const {
-    Option option{at, refuge, false, -INFINITY};
+                             HidePlayer* refuge, const Threats::Hole* hole) const {
+    Option option{at, refuge, hole, false, -INFINITY};
     const Vec3 from = view.player->position();
     const std::vector<Vec3> path = view.nav->findPath(from, at);
     if (path.empty() || flatDistance(path.back(), at) > 1)
         return option;
     const float mine = polylineLength(path) / kRunSpeed;
     float theirs = kUnreachable, chaseLeft = 0;
-    bool hideable = refuge != nullptr, clear = true;
+    bool hideable = refuge != nullptr || hole != nullptr, clear = true;
     for (const Threats::Enemy& enemy : enemies) {
         clear = clear && keepsClear(path, enemy.at, from);
         const float way = view.nav->pathLength(enemy.at, at);
-        theirs = std::min(theirs, way < 0 ? kUnreachable : way / std::max(enemy.speed, 0.1f));
-        hideable = hideable && chaseEndsThere(enemy, path.back(), mine, *view.nav);
+        const float speed = std::max(enemy.speed, 0.1f);
+        theirs = std::min(theirs, way < 0 ? kUnreachable : way / speed);
+        if (hole)
+            hideable = hideable && (way < 0 || mine + kCrawlIn < (way - Threats::kCatchDistance) / speed);
+        else
+            hideable = hideable && chaseEndsThere(enemy, path.back(), mine, *view.nav);
         chaseLeft = std::max(chaseLeft, enemy.chaseLeft);
     }
     if (!clear || mine + kFirstBy >= theirs)
@@ -185,6 +217,66 @@ void Evader::tryHide(const WalkerView& view, const std::vector<Threats::Enemy>& 
     }
 }
 
+// At the mouth: in while no enemy can reach it first, else run on.
+void Evader::enterHole(const WalkerView& view, const std::vector<Threats::Enemy>& enemies) {
+    hasGoal_ = false;
+    if (judge(view, enemies, goal_.at, nullptr, goal_.hole).hide) {
+        inHole_ = goal_.hole;
+        holeFrames_ = 0;
+        quietFrames_ = 0;
+        holeSide_ = glm::dot(goal_.at - goal_.hole->centre, goal_.hole->across) > 0 ? -1.f : 1.f; // through to the far side
+    }
+}
+
+// Low and inside, on the side away from the nearest enemy, until no enemy chases and none is
+// near enough to catch the player coming out.
+bool Evader::stayInHole(const WalkerView& view) {
+    const Threats::Hole& hole = *inHole_;
+    const Vec3 at = view.player->position();
+    const std::vector<Threats::Enemy> enemies = threats_.enemies();
+    const auto nearest = std::min_element(enemies.begin(), enemies.end(), [&](const auto& a, const auto& b) {
+        return flatDistance(a.at, at) < flatDistance(b.at, at);
+    });
+    const bool inside = hole.space->Inhole;
+    // Out once no enemy is about; an enemy whose round runs past the hole is waited out for a
+    // while only, then the player goes as soon as it is out of reach, and one that stands about
+    // unchasing is left behind, crouching out of its sight.
+    quietFrames_ = threats_.chased() ? 0 : quietFrames_ + 1;
+    const float keepAway = quietFrames_ < kQuietWait ? kLeaveHole : quietFrames_ < 3 * kQuietWait ? kLeaveHoleAnyway : 0;
+    const bool near = std::any_of(enemies.begin(), enemies.end(), [&](const Threats::Enemy& e) {
+        return std::min(walkBetween(*view.nav, e.at, hole.centre + kMouth * hole.across),
+                        walkBetween(*view.nav, e.at, hole.centre - kMouth * hole.across)) < keepAway;
+    });
+    if ((!threats_.chased() && !near) || (!inside && ++holeFrames_ > kHolePatience)) {
+        inHole_ = nullptr;
+        fingers_.release();
+        return threatened();
+    }
+    // Low before going in: inside, the posture buttons are gone, and the enemies' eyes look over
+    // a crouching body. A tap takes a frame or two, so the bot waits for it.
+    const CharacterControl* body = view.player->get<CharacterControl>();
+    if (body && !body->Crouching && !inside) {
+        fingers_.stick(*view.stick, Vec2(0));
+        if (postureHeld_ > kPostureSettle)
+            press(body->crouch_Button);
+        return true;
+    }
+    // The far side from the nearest enemy; one straight in front of the wall changes nothing.
+    const float front = nearest == enemies.end() ? 0 : glm::dot(nearest->at - hole.centre, hole.across);
+    if (std::abs(front) > kSideChange)
+        holeSide_ = front > 0 ? -1.f : 1.f;
+    const Vec3 hold = hole.centre + holeSide_ * kHoldDepth * hole.across;
+    if (flatDistance(at, hold) < 0.1f) {
+        fingers_.stick(*view.stick, Vec2(0));
+        fingers_.look(*view.lookArea, Vec2(0));
+        return true;
+    }
+    if (walker_.arrived() || flatDistance(walker_.goal(), hold) > 0.05f)
+        walker_.walkStraight(hold, 0.08f);
+    walker_.step(view, fingers_);
+    return true;
+}
+
 bool Evader::press(const Ref<SceneObject>& button) {
     const UiRect* rect = shownButton(button);
     if (rect) {
@@ -199,7 +291,7 @@ bool Evader::keepLow(const WalkerView& view, bool mayCrouch, bool moving) {
     const CharacterControl* body = view.player->get<CharacterControl>();
     const PhysicsWorld* physics = scene_.system<PhysicsWorld>();
     ++postureHeld_;
-    if (!body || !physics || hidden_)
+    if (!body || !physics || hidden_ || inHole_)
         return false;
     if (!mayCrouch)
         return press(body->stand_Button);

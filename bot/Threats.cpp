@@ -3,7 +3,9 @@
 #include "bot/SceneSearch.h"
 #include "game/enemies/ChasingEnemy.h"
 #include "game/enemies/WispethAI.h"
+#include "game/player/CrouchBlock.h"
 #include "game/player/HidePlayer.h"
+#include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -19,6 +21,15 @@ void addOnce(std::vector<HidePlayer*>& places, HidePlayer* place) {
         places.push_back(place);
 }
 
+// Whether the enemy's catch keeps to arm's length with the player in `space`.
+bool reachesIn(const ChasingEnemy& enemy, const CrouchBlock& space) {
+    for (const Ref<CrouchBlock>* known : {&enemy.CrouchBlocker1, &enemy.CrouchBlocker2, &enemy.CrouchBlocker3,
+                                          &enemy.CrouchBlocker4, &enemy.CrouchBlocker5})
+        if (known->get() == &space)
+            return true;
+    return false;
+}
+
 } // namespace
 
 Threats::Threats(const Scene& scene) : scene_(scene), enemies_(allOf<ChasingEnemy>(scene)), ghosts_(allOf<WispethAI>(scene)) {
@@ -30,6 +41,17 @@ Threats::Threats(const Scene& scene) : scene_(scene), enemies_(allOf<ChasingEnem
                                               &enemy->nav6, &enemy->nav7, &enemy->nav8, &enemy->nav9})
             if (*point)
                 patrolPoints_.push_back((*point)->position());
+    }
+    // The crawl holes where every enemy catches only at arm's length; each one's box is longer
+    // along the way through than across the wall.
+    for (const CrouchBlock* space : allOf<CrouchBlock>(scene)) {
+        const BoxCollider* box = space->object().get<BoxCollider>();
+        if (!box || enemies_.empty() ||
+            !std::all_of(enemies_.begin(), enemies_.end(), [&](const ChasingEnemy* e) { return reachesIn(*e, *space); }))
+            continue;
+        const SceneObject& o = space->object();
+        const Vec3 way = box->size.x >= box->size.z ? o.right() : o.forward();
+        holes_.push_back({o.position(), glm::normalize(Vec3(way.x, 0, way.z)), space});
     }
 }
 

@@ -10,6 +10,7 @@
 namespace nl {
 
 class ChasingEnemy;
+class CrouchBlock;
 class HidePlayer;
 class NavMeshSystem;
 class PhysicsWorld;
@@ -45,6 +46,14 @@ class Threats {
     static constexpr float kChaseTime = 15;
     /// How near a chasing enemy comes to catch, metres.
     static constexpr float kCatchDistance = 2.5f;
+    /// A crawl hole: a gap low in a wall that only a crouching body goes through. Inside it the
+    /// enemies catch only at arm's length, which the wall keeps them from.
+    struct Hole {
+        Vec3 centre{0};
+        Vec3 across{0}; // along the way through, unit length
+        const CrouchBlock* space = nullptr;
+    };
+    const std::vector<Hole>& holes() const { return holes_; }
     /// Where the enemies walk their rounds: every room door is near one.
     const std::vector<Vec3>& patrolPoints() const { return patrolPoints_; }
 
@@ -55,6 +64,7 @@ class Threats {
     std::vector<WispethAI*> ghosts_;
     std::vector<HidePlayer*> refuges_;
     std::vector<Vec3> patrolPoints_;
+    std::vector<Hole> holes_;
 };
 
 } // namespace nl

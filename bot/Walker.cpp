@@ -47,11 +47,23 @@ void Walker::walkTo(Vec3 goal, float tolerance) {
     goal_ = goal;
     tolerance_ = tolerance;
     arrived_ = false;
+    straight_ = false;
     path_.clear();
     next_ = 0;
 }
 
+void Walker::walkStraight(Vec3 goal, float tolerance) {
+    walkTo(goal, tolerance);
+    straight_ = true;
+}
+
 void Walker::plan(const WalkerView& view) {
+    if (straight_) {
+        path_ = {view.player->position(), goal_};
+        next_ = 1;
+        stuckFor_ = 0;
+        return;
+    }
     path_ = view.nav->findPath(view.player->position(), goal_);
     // A goal inside furniture is reached at the nearest place a body can stand.
     if (!path_.empty())

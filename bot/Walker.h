@@ -27,6 +27,8 @@ class Walker {
   public:
     /// Starts walking to `goal`; arrived() once within `tolerance` metres (horizontally).
     void walkTo(Vec3 goal, float tolerance = 0.6f);
+    /// Starts walking straight at `goal`, which may lie off the walkable floor (in a crawl hole).
+    void walkStraight(Vec3 goal, float tolerance);
     /// One frame of steering; false when no path leads there.
     bool step(const WalkerView& view, Fingers& fingers);
     bool arrived() const { return arrived_; }
@@ -42,6 +44,7 @@ class Walker {
     Vec3 goal_{0};
     float tolerance_ = 0.6f;
     bool arrived_ = true;
+    bool straight_ = false;
     std::vector<Vec3> path_;
     size_t next_ = 0;
     int stuckFor_ = 0; // frames the body has not moved
