@@ -22,20 +22,22 @@ constexpr float kRefugeBonus = 1000;   // a place to hide safely beats any place
 constexpr float kKeepGoal = 1.0f;      // seconds another place must gain before the run turns
 constexpr int kReplanFrames = 20;
 constexpr float kLookAhead = 1.5f;     // metres ahead the bot checks for watching enemies
-constexpr int kPostureHold = 60;       // frames a posture is kept before it may change again
+constexpr int kPostureHold = 60;       // frames crouched before the player may stand up again
+constexpr float kHeard = 6;            // metres, through walls too, within which an enemy keeps the player low
 constexpr int kButtonPatience = 45;    // frames at a hiding place before its button counts as absent
 constexpr float kUnreachable = 60;     // seconds, for an enemy with no way to a place
 constexpr float kLastResort = 100;     // a way that runs at an enemy scores below every other
 constexpr float kFirstBy = 0.5f;       // seconds ahead of every enemy that count as getting there first
 constexpr float kMouth = 1.1f;         // metres from a crawl hole's middle to outside its space, where the floor is
 constexpr float kHoldDepth = 0.35f;    // metres past the hole's middle the player keeps to, away from the enemy
-constexpr float kSideChange = 0.6f;    // metres off the wall an enemy stands before the player changes sides
+constexpr float kSideChange = 1.0f;    // metres nearer to this side's mouth the enemies walk before the player changes sides
 constexpr float kCrawlIn = 1.0f;       // seconds from a hole's mouth to inside it, the crouch included
 constexpr float kLeaveHole = 8;        // metres every enemy must walk to the hole before the player leaves it
 constexpr float kLeaveHoleAnyway = 4;  // the same once the chase has been over a while
 constexpr int kQuietWait = 60 * 10;    // that while, in frames; after three times as long the player goes anyway
 constexpr int kPostureSettle = 15;     // frames a posture tap is given to take
-constexpr int kHolePatience = 180;     // frames to get inside a hole before it counts as blocked
+constexpr int kHolePatience = 180;
+constexpr double kHoleRest = 30;       // seconds after leaving a hole before it counts as a refuge again     // frames to get inside a hole before it counts as blocked
 
 float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -179,7 +181,7 @@ Evader::Option Evader::judge(const WalkerView& view, const std::vector<Threats::
         const float speed = std::max(enemy.speed, 0.1f);
         theirs = std::min(theirs, way < 0 ? kUnreachable : way / speed);
         if (hole)
-            hideable = hideable && (way < 0 || mine + kCrawlIn < (way - Threats::kCatchDistance) / speed);
+            hideable = hideable && !justLeft(*hole) && (way < 0 || mine + kCrawlIn < (way - Threats::kCatchDistance) / speed);
         else
             hideable = hideable && chaseEndsThere(enemy, path.back(), mine, *view.nav);
         chaseLeft = std::max(chaseLeft, enemy.chaseLeft);
@@ -228,26 +230,27 @@ void Evader::enterHole(const WalkerView& view, const std::vector<Threats::Enemy>
     }
 }
 
-// Low and inside, on the side away from the nearest enemy, until no enemy chases and none is
+// Low and inside, on the side the enemies take longer to walk to, until no enemy chases and none is
 // near enough to catch the player coming out.
 bool Evader::stayInHole(const WalkerView& view) {
     const Threats::Hole& hole = *inHole_;
     const Vec3 at = view.player->position();
     const std::vector<Threats::Enemy> enemies = threats_.enemies();
-    const auto nearest = std::min_element(enemies.begin(), enemies.end(), [&](const auto& a, const auto& b) {
-        return flatDistance(a.at, at) < flatDistance(b.at, at);
-    });
     const bool inside = hole.space->Inhole;
+    // How far the nearest enemy walks to the mouth of the half the player keeps to, and of the other.
+    float here = INFINITY, there = INFINITY;
+    for (const Threats::Enemy& e : enemies) {
+        here = std::min(here, walkBetween(*view.nav, e.at, hole.centre + holeSide_ * kMouth * hole.across));
+        there = std::min(there, walkBetween(*view.nav, e.at, hole.centre - holeSide_ * kMouth * hole.across));
+    }
     // Out once no enemy is about; an enemy whose round runs past the hole is waited out for a
     // while only, then the player goes as soon as it is out of reach, and one that stands about
     // unchasing is left behind, crouching out of its sight.
     quietFrames_ = threats_.chased() ? 0 : quietFrames_ + 1;
     const float keepAway = quietFrames_ < kQuietWait ? kLeaveHole : quietFrames_ < 3 * kQuietWait ? kLeaveHoleAnyway : 0;
-    const bool near = std::any_of(enemies.begin(), enemies.end(), [&](const Threats::Enemy& e) {
-        return std::min(walkBetween(*view.nav, e.at, hole.centre + kMouth * hole.across),
-                        walkBetween(*view.nav, e.at, hole.centre - kMouth * hole.across)) < keepAway;
-    });
-    if ((!threats_.chased() && !near) || (!inside && ++holeFrames_ > kHolePatience)) {
+    if ((!threats_.chased() && std::min(here, there) >= keepAway) || (!inside && ++holeFrames_ > kHolePatience)) {
+        leftHole_ = inHole_;
+        leftAt_ = scene_.time().time;
         inHole_ = nullptr;
         fingers_.release();
         return threatened();
@@ -261,10 +264,9 @@ bool Evader::stayInHole(const WalkerView& view) {
             press(body->crouch_Button);
         return true;
     }
-    // The far side from the nearest enemy; one straight in front of the wall changes nothing.
-    const float front = nearest == enemies.end() ? 0 : glm::dot(nearest->at - hole.centre, hole.across);
-    if (std::abs(front) > kSideChange)
-        holeSide_ = front > 0 ? -1.f : 1.f;
+    // The half whose mouth the enemies take longer to walk to; a small difference changes nothing.
+    if (there - here > kSideChange)
+        holeSide_ = -holeSide_;
     const Vec3 hold = hole.centre + holeSide_ * kHoldDepth * hole.across;
     if (flatDistance(at, hold) < 0.1f) {
         fingers_.stick(*view.stick, Vec2(0));
@@ -277,6 +279,12 @@ bool Evader::stayInHole(const WalkerView& view) {
     return true;
 }
 
+// A hole the player has just come out of is no refuge: the enemies it hid from are still about
+// and see the player step out, and going back in would only start the wait over.
+bool Evader::justLeft(const Threats::Hole& hole) const {
+    return leftHole_ == &hole && scene_.time().time - leftAt_ < kHoleRest;
+}
+
 bool Evader::press(const Ref<SceneObject>& button) {
     const UiRect* rect = shownButton(button);
     if (rect) {
@@ -286,7 +294,8 @@ bool Evader::press(const Ref<SceneObject>& button) {
     return rect != nullptr;
 }
 
-// Chased, the player runs upright (crouching halves the pace); else low while watched.
+// Chased, the player runs upright (crouching halves the pace); else low while watched or while
+// an enemy is close.
 bool Evader::keepLow(const WalkerView& view, bool mayCrouch, bool moving) {
     const CharacterControl* body = view.player->get<CharacterControl>();
     const PhysicsWorld* physics = scene_.system<PhysicsWorld>();
@@ -295,13 +304,16 @@ bool Evader::keepLow(const WalkerView& view, bool mayCrouch, bool moving) {
         return false;
     if (!mayCrouch)
         return press(body->stand_Button);
-    if (postureHeld_ < kPostureHold)
-        return false;
-    // Moving, a step ahead too: the crouch takes a moment, and a doorway is where the corridor sees in.
+    // Moving, a step ahead too: the crouch takes a moment, and a doorway is where the corridor sees
+    // in. An enemy near enough to be heard through a wall may step into view at any moment.
     const Vec3 at = view.player->position(), ahead = at + kLookAhead * view.player->forward();
-    const bool low = !threats_.chased() && (threats_.watched(*physics, at) ||
-                                            (moving && threats_.watched(*physics, Vec3(ahead.x, at.y, ahead.z))));
-    return press(low ? body->crouch_Button : body->stand_Button);
+    const bool low = !threats_.chased() &&
+                     (threats_.near(at, kHeard) || threats_.watched(*physics, at) ||
+                      (moving && threats_.watched(*physics, Vec3(ahead.x, at.y, ahead.z))));
+    // Down as soon as the last tap has taken, up only after a while: a crouch that comes late is seen.
+    if (low)
+        return postureHeld_ > kPostureSettle && press(body->crouch_Button);
+    return postureHeld_ >= kPostureHold && press(body->stand_Button);
 }
 
 // Hidden, the player stays put until no enemy chases and none would see it come out.

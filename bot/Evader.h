@@ -57,6 +57,7 @@ class Evader {
     bool stayHidden(const WalkerView& view);
     void enterHole(const WalkerView& view, const std::vector<Threats::Enemy>& enemies);
     bool stayInHole(const WalkerView& view);
+    bool justLeft(const Threats::Hole& hole) const;
     void lookAway(const WalkerView& view, Vec3 ghost);
     bool press(const Ref<SceneObject>& button);
 
@@ -73,6 +74,8 @@ class Evader {
     const Threats::Hole* inHole_ = nullptr; // the crawl hole the player is in or getting into
     int holeFrames_ = 0;           // frames since the player made for the inside of the hole
     int quietFrames_ = 0;          // frames in the hole with no enemy chasing
+    const Threats::Hole* leftHole_ = nullptr; // the hole the player came out of last, and when
+    double leftAt_ = 0;
     float holeSide_ = 1;           // which half of the hole the player keeps to, along its way through
     bool leaving_ = false;         // the stop-hiding button is pressed
     int waited_ = 0;               // frames since the hide button was pressed

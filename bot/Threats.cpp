@@ -87,6 +87,13 @@ std::optional<Vec3> Threats::gaze() const {
     return std::nullopt;
 }
 
+bool Threats::near(Vec3 spot, float metres) const {
+    return std::any_of(enemies_.begin(), enemies_.end(), [&](const ChasingEnemy* e) {
+        const Vec3 at = e->object().position();
+        return live(*e) && glm::length(Vec2(at.x - spot.x, at.z - spot.z)) < metres;
+    });
+}
+
 // As the enemies look: a ray from the eye parallel to the line between the two standing places,
 // no view cone; someone at `spot` is seen when nothing stops the ray short of their body.
 bool Threats::watched(const PhysicsWorld& physics, Vec3 spot) const {

@@ -38,6 +38,8 @@ class Threats {
     /// Whether an enemy, chasing or not, would see someone stepping out at `spot`: near enough
     /// for its sight ray and nothing in between.
     bool watched(const PhysicsWorld& physics, Vec3 spot) const;
+    /// Whether an enemy stands within `metres` of `spot`, walls or not.
+    bool near(Vec3 spot, float metres) const;
     /// The hiding places where a chase ends once the enemy is far enough away.
     const std::vector<HidePlayer*>& refuges() const { return refuges_; }
     /// How far an enemy must be from a hidden player for its chase to end, metres.
