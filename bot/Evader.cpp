@@ -54,7 +54,8 @@ float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
     return glm::length(ap - t * ab);
 }
 
-// A way that passes no closer to the chaser than the player stands now (up to 5 m): never run at it.
+// A way that passes no closer to the chaser than the player stands now (up to 5 m): never run at
+// it. An enemy that is not chasing is only outrun: it does not see through the walls it is behind.
 bool keepsClear(const std::vector<Vec3>& path, Vec3 chaser, Vec3 from) {
     const float allowed = std::min(flatDistance(from, chaser) - 0.5f, 5.f);
     for (size_t i = 1; i < path.size(); ++i)
@@ -176,7 +177,7 @@ Evader::Option Evader::judge(const WalkerView& view, const std::vector<Threats::
     float theirs = kUnreachable, chaseLeft = 0;
     bool hideable = refuge != nullptr || hole != nullptr, clear = true;
     for (const Threats::Enemy& enemy : enemies) {
-        clear = clear && keepsClear(path, enemy.at, from);
+        clear = clear && (!enemy.chasing || keepsClear(path, enemy.at, from));
         const float way = view.nav->pathLength(enemy.at, at);
         const float speed = std::max(enemy.speed, 0.1f);
         theirs = std::min(theirs, way < 0 ? kUnreachable : way / speed);
