@@ -19,6 +19,7 @@ namespace {
 constexpr float kRunSpeed = 3.8f;      // the player's pace, a little under the real one
 constexpr float kHideMargin = 0.4f;    // metres beyond the give-up distance, for the tap
 constexpr float kRefugeBonus = 1000;   // a place to hide safely beats any place to run to
+constexpr float kBedOverHole = 2;      // seconds farther a bed may be than a crawl hole: under it the chase ends sooner
 constexpr float kKeepGoal = 1.0f;      // seconds another place must gain before the run turns
 constexpr int kReplanFrames = 20;
 constexpr float kLookAhead = 1.5f;     // metres ahead the bot checks for watching enemies
@@ -190,7 +191,7 @@ Evader::Option Evader::judge(const WalkerView& view, const std::vector<Threats::
     if (!clear || mine + kFirstBy >= theirs)
         option.score = theirs - mine - kLastResort;
     else if ((option.hide = hideable))
-        option.score = kRefugeBonus - mine;
+        option.score = kRefugeBonus - mine + (refuge ? kBedOverHole : 0);
     else // beyond the end of the chase, nearer is better
         option.score = std::min(theirs, chaseLeft + kFirstBy) - 0.01f * mine;
     return option;
