@@ -38,6 +38,8 @@ constexpr float kLeaveHoleAnyway = 4;  // the same once the chase has been over 
 constexpr int kQuietWait = 60 * 10;    // that while, in frames; after three times as long the player goes anyway
 constexpr int kPostureSettle = 15;     // frames a posture tap is given to take
 constexpr int kHolePatience = 180;
+constexpr int kStuckFrames = 120;      // frames without moving before the run turns elsewhere
+constexpr float kFloorSearch = 2;      // metres round the player searched for walkable floor
 constexpr double kHoleRest = 30;       // seconds after leaving a hole before it counts as a refuge again     // frames to get inside a hole before it counts as blocked
 
 float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
@@ -99,6 +101,7 @@ bool Evader::update(const WalkerView& view) {
         return run(view, threats_.enemies());
     }
     hasGoal_ = false;
+    blocked_.clear();
     if (const auto ghost = threats_.gaze()) {
         mode_ = Mode::LookAway;
         lookAway(view, *ghost);
@@ -111,12 +114,16 @@ bool Evader::update(const WalkerView& view) {
 bool Evader::run(const WalkerView& view, const std::vector<Threats::Enemy>& enemies) {
     if (!hasGoal_ || --replanIn_ <= 0 || (walker_.arrived() && !goal_.refuge))
         choose(view, enemies);
-    if (!hasGoal_) { // nowhere to go
-        fingers_.stick(*view.stick, Vec2(0));
+    if (!hasGoal_) { // no way leads anywhere from here: off the walkable floor (a door shut on the player)
+        stepOntoFloor(view);
         return true;
     }
-    if (!walker_.step(view, fingers_))
+    if (!walker_.step(view, fingers_) || walker_.stuckFrames() > kStuckFrames) {
+        // Something the floor plan does not know (a door leaf) bars the way: try another place.
+        if (walker_.stuckFrames() > kStuckFrames)
+            blocked_.push_back(goal_.at);
         hasGoal_ = false;
+    }
     else if (goal_.refuge && walker_.arrived())
         tryHide(view, enemies, *goal_.refuge);
     else if (goal_.hole && walker_.arrived())
@@ -127,6 +134,9 @@ bool Evader::run(const WalkerView& view, const std::vector<Threats::Enemy>& enem
 void Evader::choose(const WalkerView& view, const std::vector<Threats::Enemy>& enemies) {
     replanIn_ = kReplanFrames;
     std::vector<Option> options;
+    const auto barred = [&](Vec3 at) {
+        return std::any_of(blocked_.begin(), blocked_.end(), [&](Vec3 b) { return flatDistance(b, at) < 0.3f; });
+    };
     for (HidePlayer* refuge : threats_.refuges())
         if (std::find(unusable_.begin(), unusable_.end(), refuge) == unusable_.end())
             options.push_back(judge(view, enemies, refuge->object().position(), refuge));
@@ -135,6 +145,8 @@ void Evader::choose(const WalkerView& view, const std::vector<Threats::Enemy>& e
             options.push_back(judge(view, enemies, hole.centre + side * kMouth * hole.across, nullptr, &hole));
     for (Vec3 point : threats_.patrolPoints())
         options.push_back(judge(view, enemies, point, nullptr));
+    options.erase(std::remove_if(options.begin(), options.end(), [&](const Option& o) { return barred(o.at); }),
+                  options.end());
     const auto best = std::max_element(options.begin(), options.end(),
                                        [](const Option& a, const Option& b) { return a.score < b.score; });
     if (best == options.end() || !std::isfinite(best->score)) {
@@ -219,6 +231,19 @@ void Evader::tryHide(const WalkerView& view, const std::vector<Threats::Enemy>& 
         unusable_.push_back(&refuge);
         hasGoal_ = false;
     }
+}
+
+// Straight to the nearest walkable floor, from where the ways lead again; standing still is no way out.
+void Evader::stepOntoFloor(const WalkerView& view) {
+    const Vec3 at = view.player->position();
+    const auto floor = view.nav->samplePosition(at, kFloorSearch);
+    if (!floor || flatDistance(*floor, at) < 0.05f) {
+        fingers_.stick(*view.stick, Vec2(0));
+        return;
+    }
+    if (walker_.arrived() || flatDistance(walker_.goal(), *floor) > 0.05f)
+        walker_.walkStraight(*floor, 0.02f);
+    walker_.step(view, fingers_);
 }
 
 // At the mouth: in while no enemy can reach it first, else run on.

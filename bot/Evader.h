@@ -55,6 +55,7 @@ class Evader {
     static bool chaseEndsThere(const Threats::Enemy& enemy, Vec3 at, float arrival, const NavMeshSystem& nav);
     void tryHide(const WalkerView& view, const std::vector<Threats::Enemy>& enemies, HidePlayer& refuge);
     bool stayHidden(const WalkerView& view);
+    void stepOntoFloor(const WalkerView& view);
     void enterHole(const WalkerView& view, const std::vector<Threats::Enemy>& enemies);
     bool stayInHole(const WalkerView& view);
     bool justLeft(const Threats::Hole& hole) const;
@@ -80,6 +81,7 @@ class Evader {
     bool leaving_ = false;         // the stop-hiding button is pressed
     int waited_ = 0;               // frames since the hide button was pressed
     std::vector<HidePlayer*> unusable_; // places whose hide button never showed
+    std::vector<Vec3> blocked_;    // places this evasion could not get to
     int postureHeld_ = 0;          // frames since the last posture change
 };
 

@@ -21,6 +21,8 @@ constexpr float kWalkCone = 35;
 constexpr float kAvoidReach = 0.9f;
 // Frames without moving before the stick is pressed again.
 constexpr int kRepress = 10;
+// Metres the body must get from where it was for the walk to count as getting on.
+constexpr float kProgress = 0.25f;
 
 // The point of segment a-b nearest to p, all flattened.
 Vec3 nearestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
@@ -48,6 +50,7 @@ void Walker::walkTo(Vec3 goal, float tolerance) {
     tolerance_ = tolerance;
     arrived_ = false;
     straight_ = false;
+    stillFor_ = 0;
     path_.clear();
     next_ = 0;
 }
@@ -109,6 +112,13 @@ bool Walker::step(const WalkerView& view, Fingers& fingers) {
     }
     // Replan now and then when the body has not moved: a door swung shut, an enemy in the way.
     stuckFor_ = flatDistance(at, lastPosition_) < 0.01f ? stuckFor_ + 1 : 0;
+    // Jostling on the spot is no progress either.
+    if (flatDistance(at, anchor_) > kProgress) {
+        anchor_ = at;
+        stillFor_ = 0;
+    } else {
+        ++stillFor_;
+    }
     lastPosition_ = at;
     // The game lets go of a held stick when it hands control back (a new morning, out of hiding):
     // a thumb that no longer moves the body is lifted and put down again.
