@@ -16,33 +16,40 @@
 namespace nl {
 namespace {
 
-constexpr float kRunSpeed = 3.8f;      // the player's pace, a little under the real one
-constexpr float kHideMargin = 0.4f;    // metres beyond the give-up distance, for the tap
-constexpr float kRefugeBonus = 1000;   // a place to hide safely beats any place to run to
-constexpr float kBedOverHole = 2;      // seconds farther a bed may be than a crawl hole: under it the chase ends sooner
-constexpr float kKeepGoal = 1.0f;      // seconds another place must gain before the run turns
+constexpr float kRunSpeed = 3.8f;    // the player's pace, a little under the real one
+constexpr float kHideMargin = 0.4f;  // metres beyond the give-up distance, for the tap
+constexpr float kRefugeBonus = 1000; // a place to hide safely beats any place to run to
+constexpr float kBedOverHole = 2;    // seconds farther a bed may be than a crawl hole, where the
+                                     // chase runs its full length
+constexpr float kKeepGoal = 1.0f;    // seconds another place must gain before the run turns
 constexpr int kReplanFrames = 20;
-constexpr float kLookAhead = 1.5f;     // metres ahead the bot checks for watching enemies
-constexpr int kPostureHold = 60;       // frames crouched before the player may stand up again
-constexpr float kHeard = 6;            // metres, through walls too, within which an enemy keeps the player low
-constexpr int kButtonPatience = 45;    // frames at a hiding place before its button counts as absent
-constexpr float kUnreachable = 60;     // seconds, for an enemy with no way to a place
-constexpr float kLastResort = 100;     // a way that runs at an enemy scores below every other
-constexpr float kFirstBy = 0.5f;       // seconds ahead of every enemy that count as getting there first
-constexpr float kMouth = 1.1f;         // metres from a crawl hole's middle to outside its space, where the floor is
-constexpr float kHoldDepth = 0.35f;    // metres past the hole's middle the player keeps to, away from the enemy
-constexpr float kSideChange = 1.0f;    // metres nearer to this side's mouth the enemies walk before the player changes sides
-constexpr float kCrawlIn = 1.0f;       // seconds from a hole's mouth to inside it, the crouch included
-constexpr float kLeaveHole = 8;        // metres every enemy must walk to the hole before the player leaves it
-constexpr float kLeaveHoleAnyway = 4;  // the same once the chase has been over a while
-constexpr int kQuietWait = 60 * 10;    // that while, in frames; after three times as long the player goes anyway
-constexpr int kPostureSettle = 15;     // frames a posture tap is given to take
-constexpr int kHolePatience = 180;
-constexpr int kStuckFrames = 120;      // frames without moving before the run turns elsewhere
-constexpr float kFloorSearch = 2;      // metres round the player searched for walkable floor
-constexpr double kHoleRest = 30;       // seconds after leaving a hole before it counts as a refuge again     // frames to get inside a hole before it counts as blocked
+constexpr float kLookAhead = 1.5f; // metres ahead the bot checks for watching enemies
+constexpr int kPostureHold = 60;   // frames crouched before the player may stand up again
+constexpr int kPostureSettle = 15; // frames a posture tap is given to take
+constexpr float kHeard = 6; // metres, walls or not, within which an enemy keeps the player low
+constexpr int kButtonPatience = 45; // frames at a hiding place before its button counts as absent
+constexpr float kUnreachable = 60;  // seconds, for an enemy with no way to a place
+constexpr float kLastResort = 100;  // a way that runs at an enemy scores below every other
+constexpr float kFirstBy = 0.5f;  // seconds ahead of every enemy that count as getting there first
+constexpr int kStuckFrames = 120; // frames without headway before the run turns elsewhere
+constexpr float kFloorSearch = 2; // metres round the player searched for walkable floor
+// Crawl holes.
+constexpr float kMouth = 1.1f;        // metres from the middle to outside the space, on the floor
+constexpr float kHoldDepth = 0.35f;   // metres past the middle the player keeps to
+constexpr float kSideChange = 1.0f;   // metres nearer the enemies walk to this half's mouth before
+                                      // the player changes halves
+constexpr float kCrawlIn = 1.0f;      // seconds from the mouth to inside, the crouch included
+constexpr int kHolePatience = 180;    // frames to get inside before the hole counts as blocked
+constexpr float kLeaveHole = 8;       // metres every enemy must walk to the hole before the player
+                                      // leaves it ...
+constexpr float kLeaveHoleAnyway = 4; // ... and once the chase has been over a while
+constexpr int kQuietWait = 60 * 10;   // that while, in frames; after three times as long the player
+                                      // goes anyway
+constexpr double kHoleRest = 30;      // seconds after leaving a hole before it is a refuge again
 
-float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+float flatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 // How far one walks from `a` to `b`; as the crow flies where no way is known.
 float walkBetween(const NavMeshSystem& nav, Vec3 a, Vec3 b) {
@@ -73,9 +80,12 @@ const UiRect* shownButton(const Ref<SceneObject>& button) {
 
 } // namespace
 
-Evader::Evader(const Scene& scene, Fingers& fingers) : scene_(scene), fingers_(fingers), threats_(scene) {}
+Evader::Evader(const Scene& scene, Fingers& fingers)
+    : scene_(scene), fingers_(fingers), threats_(scene) {}
 
-bool Evader::threatened() const { return threats_.chased() || threats_.gaze().has_value(); }
+bool Evader::threatened() const {
+    return threats_.chased() || threats_.gaze().has_value();
+}
 
 std::string Evader::doing() const {
     if (inHole_)
@@ -114,7 +124,7 @@ bool Evader::update(const WalkerView& view) {
 bool Evader::run(const WalkerView& view, const std::vector<Threats::Enemy>& enemies) {
     if (!hasGoal_ || --replanIn_ <= 0 || (walker_.arrived() && !goal_.refuge))
         choose(view, enemies);
-    if (!hasGoal_) { // no way leads anywhere from here: off the walkable floor (a door shut on the player)
+    if (!hasGoal_) { // no way leads anywhere: off the walkable floor (a door shut on the player)
         stepOntoFloor(view);
         return true;
     }
@@ -123,8 +133,7 @@ bool Evader::run(const WalkerView& view, const std::vector<Threats::Enemy>& enem
         if (walker_.stuckFrames() > kStuckFrames)
             blocked_.push_back(goal_.at);
         hasGoal_ = false;
-    }
-    else if (goal_.refuge && walker_.arrived())
+    } else if (goal_.refuge && walker_.arrived())
         tryHide(view, enemies, *goal_.refuge);
     else if (goal_.hole && walker_.arrived())
         enterHole(view, enemies);
@@ -135,20 +144,24 @@ void Evader::choose(const WalkerView& view, const std::vector<Threats::Enemy>& e
     replanIn_ = kReplanFrames;
     std::vector<Option> options;
     const auto barred = [&](Vec3 at) {
-        return std::any_of(blocked_.begin(), blocked_.end(), [&](Vec3 b) { return flatDistance(b, at) < 0.3f; });
+        return std::any_of(blocked_.begin(), blocked_.end(),
+                           [&](Vec3 b) { return flatDistance(b, at) < 0.3f; });
     };
     for (HidePlayer* refuge : threats_.refuges())
         if (std::find(unusable_.begin(), unusable_.end(), refuge) == unusable_.end())
             options.push_back(judge(view, enemies, refuge->object().position(), refuge));
     for (const Threats::Hole& hole : threats_.holes())
         for (const float side : {1.f, -1.f})
-            options.push_back(judge(view, enemies, hole.centre + side * kMouth * hole.across, nullptr, &hole));
+            options.push_back(
+                judge(view, enemies, hole.centre + side * kMouth * hole.across, nullptr, &hole));
     for (Vec3 point : threats_.patrolPoints())
         options.push_back(judge(view, enemies, point, nullptr));
-    options.erase(std::remove_if(options.begin(), options.end(), [&](const Option& o) { return barred(o.at); }),
+    options.erase(std::remove_if(options.begin(), options.end(),
+                                 [&](const Option& o) { return barred(o.at); }),
                   options.end());
-    const auto best = std::max_element(options.begin(), options.end(),
-                                       [](const Option& a, const Option& b) { return a.score < b.score; });
+    const auto best =
+        std::max_element(options.begin(), options.end(),
+                         [](const Option& a, const Option& b) { return a.score < b.score; });
     if (best == options.end() || !std::isfinite(best->score)) {
         hasGoal_ = false;
         return;
@@ -166,10 +179,12 @@ void Evader::choose(const WalkerView& view, const std::vector<Threats::Enemy>& e
 
 // A chase ends at a hiding place when the enemy is far enough away once the player is in, or
 // when it runs out before the enemy gets there.
-bool Evader::chaseEndsThere(const Threats::Enemy& enemy, Vec3 at, float arrival, const NavMeshSystem& nav) {
+bool Evader::chaseEndsThere(const Threats::Enemy& enemy, Vec3 at, float arrival,
+                            const NavMeshSystem& nav) {
     if (!enemy.chasing)
         return true;
-    if (glm::distance(enemy.at, at) - enemy.speed * arrival >= Threats::kGiveUpDistance + kHideMargin)
+    if (glm::distance(enemy.at, at) - enemy.speed * arrival >=
+        Threats::kGiveUpDistance + kHideMargin)
         return true;
     const float way = nav.pathLength(enemy.at, at);
     return way < 0 || way - Threats::kCatchDistance - kHideMargin > enemy.speed * enemy.chaseLeft;
@@ -179,8 +194,8 @@ bool Evader::chaseEndsThere(const Threats::Enemy& enemy, Vec3 at, float arrival,
 // before any enemy comes within reach of its mouth, else the place the enemies take longest to
 // reach (the chase may be over by then) among those the player reaches well before them; a way
 // that runs at an enemy, or one they get to first, is the last resort.
-Evader::Option Evader::judge(const WalkerView& view, const std::vector<Threats::Enemy>& enemies, Vec3 at,
-                             HidePlayer* refuge, const Threats::Hole* hole) const {
+Evader::Option Evader::judge(const WalkerView& view, const std::vector<Threats::Enemy>& enemies,
+                             Vec3 at, HidePlayer* refuge, const Threats::Hole* hole) const {
     Option option{at, refuge, hole, false, -INFINITY};
     const Vec3 from = view.player->position();
     const std::vector<Vec3> path = view.nav->findPath(from, at);
@@ -195,7 +210,8 @@ Evader::Option Evader::judge(const WalkerView& view, const std::vector<Threats::
         const float speed = std::max(enemy.speed, 0.1f);
         theirs = std::min(theirs, way < 0 ? kUnreachable : way / speed);
         if (hole)
-            hideable = hideable && !justLeft(*hole) && (way < 0 || mine + kCrawlIn < (way - Threats::kCatchDistance) / speed);
+            hideable = hideable && !justLeft(*hole) &&
+                       (way < 0 || mine + kCrawlIn < (way - Threats::kCatchDistance) / speed);
         else
             hideable = hideable && chaseEndsThere(enemy, path.back(), mine, *view.nav);
         chaseLeft = std::max(chaseLeft, enemy.chaseLeft);
@@ -210,7 +226,8 @@ Evader::Option Evader::judge(const WalkerView& view, const std::vector<Threats::
 }
 
 // At the hiding place: in while the chase will still end there, else run on.
-void Evader::tryHide(const WalkerView& view, const std::vector<Threats::Enemy>& enemies, HidePlayer& refuge) {
+void Evader::tryHide(const WalkerView& view, const std::vector<Threats::Enemy>& enemies,
+                     HidePlayer& refuge) {
     if (!judge(view, enemies, goal_.at, &refuge).hide) {
         hasGoal_ = false; // a chaser came too close: hidden here, the player would be caught
         return;
@@ -233,7 +250,8 @@ void Evader::tryHide(const WalkerView& view, const std::vector<Threats::Enemy>& 
     }
 }
 
-// Straight to the nearest walkable floor, from where the ways lead again; standing still is no way out.
+// Straight to the nearest walkable floor, from where the ways lead again; standing still is no way
+// out.
 void Evader::stepOntoFloor(const WalkerView& view) {
     const Vec3 at = view.player->position();
     const auto floor = view.nav->samplePosition(at, kFloorSearch);
@@ -253,7 +271,9 @@ void Evader::enterHole(const WalkerView& view, const std::vector<Threats::Enemy>
         inHole_ = goal_.hole;
         holeFrames_ = 0;
         quietFrames_ = 0;
-        holeSide_ = glm::dot(goal_.at - goal_.hole->centre, goal_.hole->across) > 0 ? -1.f : 1.f; // through to the far side
+        holeSide_ = glm::dot(goal_.at - goal_.hole->centre, goal_.hole->across) > 0
+                        ? -1.f
+                        : 1.f; // through to the far side
     }
 }
 
@@ -264,18 +284,24 @@ bool Evader::stayInHole(const WalkerView& view) {
     const Vec3 at = view.player->position();
     const std::vector<Threats::Enemy> enemies = threats_.enemies();
     const bool inside = hole.space->Inhole;
-    // How far the nearest enemy walks to the mouth of the half the player keeps to, and of the other.
+    // How far the nearest enemy walks to the mouth of the half the player keeps to, and of the
+    // other.
     float here = INFINITY, there = INFINITY;
     for (const Threats::Enemy& e : enemies) {
-        here = std::min(here, walkBetween(*view.nav, e.at, hole.centre + holeSide_ * kMouth * hole.across));
-        there = std::min(there, walkBetween(*view.nav, e.at, hole.centre - holeSide_ * kMouth * hole.across));
+        here = std::min(
+            here, walkBetween(*view.nav, e.at, hole.centre + holeSide_ * kMouth * hole.across));
+        there = std::min(
+            there, walkBetween(*view.nav, e.at, hole.centre - holeSide_ * kMouth * hole.across));
     }
     // Out once no enemy is about; an enemy whose round runs past the hole is waited out for a
     // while only, then the player goes as soon as it is out of reach, and one that stands about
     // unchasing is left behind, crouching out of its sight.
     quietFrames_ = threats_.chased() ? 0 : quietFrames_ + 1;
-    const float keepAway = quietFrames_ < kQuietWait ? kLeaveHole : quietFrames_ < 3 * kQuietWait ? kLeaveHoleAnyway : 0;
-    if ((!threats_.chased() && std::min(here, there) >= keepAway) || (!inside && ++holeFrames_ > kHolePatience)) {
+    const float keepAway = quietFrames_ < kQuietWait       ? kLeaveHole
+                           : quietFrames_ < 3 * kQuietWait ? kLeaveHoleAnyway
+                                                           : 0;
+    if ((!threats_.chased() && std::min(here, there) >= keepAway) ||
+        (!inside && ++holeFrames_ > kHolePatience)) {
         leftHole_ = inHole_;
         leftAt_ = scene_.time().time;
         inHole_ = nullptr;
@@ -337,7 +363,8 @@ bool Evader::keepLow(const WalkerView& view, bool mayCrouch, bool moving) {
     const bool low = !threats_.chased() &&
                      (threats_.near(at, kHeard) || threats_.watched(*physics, at) ||
                       (moving && threats_.watched(*physics, Vec3(ahead.x, at.y, ahead.z))));
-    // Down as soon as the last tap has taken, up only after a while: a crouch that comes late is seen.
+    // Down as soon as the last tap has taken, up only after a while: a crouch that comes late is
+    // seen.
     if (low)
         return postureHeld_ > kPostureSettle && press(body->crouch_Button);
     return postureHeld_ >= kPostureHold && press(body->stand_Button);
@@ -371,7 +398,8 @@ void Evader::lookAway(const WalkerView& view, Vec3 ghost) {
     const Vec3 at = view.player->position();
     const float error = headingError(view.player->forward(), at - ghost);
     fingers_.stick(*view.stick, Vec2(0));
-    fingers_.look(*view.lookArea, Vec2(std::abs(error) < 1 ? 0 : Fingers::dragFor(error, view.lookSpeed), 0));
+    fingers_.look(*view.lookArea,
+                  Vec2(std::abs(error) < 1 ? 0 : Fingers::dragFor(error, view.lookSpeed), 0));
 }
 
 } // namespace nl

@@ -23,9 +23,9 @@ class Threats {
 
     struct Enemy {
         Vec3 at{0};
-        float speed = 0;      // metres per second while chasing
+        float speed = 0; // metres per second while chasing
         bool chasing = false;
-        float chaseLeft = 0;  // seconds until the chase ends unless the player is seen again
+        float chaseLeft = 0; // seconds until the chase ends unless the player is seen again
     };
     /// Notes when chases begin; once a frame.
     void observe();

@@ -11,7 +11,9 @@
 namespace nl {
 namespace {
 
-float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+float flatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 // Corners closer than this count as passed.
 constexpr float kCornerReach = 0.35f;
@@ -91,9 +93,12 @@ void Walker::stepRound(const WalkerView& view) {
             const Vec2 along = glm::normalize(Vec2(b.x - a.x, b.z - a.z));
             for (const float side : {1.f, -1.f}) {
                 const Vec2 across = side * Vec2(-along.y, along.x) * (kAvoidReach + 0.1f);
-                const Vec3 before(spot.x + across.x - along.x * kAvoidReach, a.y, spot.z + across.y - along.y * kAvoidReach);
-                const Vec3 after(spot.x + across.x + along.x * kAvoidReach, a.y, spot.z + across.y + along.y * kAvoidReach);
-                const auto p = view.nav->samplePosition(before, 0.05f), q = view.nav->samplePosition(after, 0.05f);
+                const Vec3 before(spot.x + across.x - along.x * kAvoidReach, a.y,
+                                  spot.z + across.y - along.y * kAvoidReach);
+                const Vec3 after(spot.x + across.x + along.x * kAvoidReach, a.y,
+                                 spot.z + across.y + along.y * kAvoidReach);
+                const auto p = view.nav->samplePosition(before, 0.05f),
+                           q = view.nav->samplePosition(after, 0.05f);
                 if (p && q) {
                     path_.insert(path_.begin() + static_cast<long>(i) + 1, {*p, *q});
                     break;
@@ -128,7 +133,8 @@ bool Walker::step(const WalkerView& view, Fingers& fingers) {
     }
     if (path_.empty() || stuckFor_ > 45) {
         if (stuckFor_ > 45)
-            sidestepFor_ = 30; // something the floor plan does not know is in the way: step round it
+            sidestepFor_ =
+                30; // something the floor plan does not know is in the way: step round it
         plan(view);
     }
     if (path_.empty())

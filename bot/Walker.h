@@ -50,7 +50,7 @@ class Walker {
     std::vector<Vec3> path_;
     size_t next_ = 0;
     int stuckFor_ = 0; // frames the body has not moved since the last path was planned
-    int stillFor_ = 0; // frames the body has stayed near `anchor_`, steps aside and new paths included
+    int stillFor_ = 0; // frames near `anchor_`, steps aside and new paths included
     Vec3 anchor_{0};
     int sidestepFor_ = 0; // frames left of a step aside
     int sides_ = 0;       // steps aside so far: they alternate left and right

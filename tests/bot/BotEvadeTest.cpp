@@ -23,7 +23,7 @@ namespace {
 
 TEST(BotEvadeTest, ChasedFromAfarItHidesUnderTheBedComesOutWhenTheChaseIsOverAndPlaysOn) {
     test::GameFixture game;
-    keys::Difficulty.write(game.engine.settings(), 1); // Normal
+    keys::Difficulty.write(game.engine.settings(), 1);     // Normal
     keys::MuldraSelector.write(game.engine.settings(), 1); // Muldra alone
     keys::Nos.write(game.engine.settings(), 0);
     keys::Wispeth.write(game.engine.settings(), 0);
@@ -62,7 +62,7 @@ TEST(BotEvadeTest, ChasedFromAfarItHidesUnderTheBedComesOutWhenTheChaseIsOverAnd
 // every enemy's catch keeps to arm's length count: two of the seven are mere gaps to them.
 TEST(BotEvadeTest, ChasedFarFromTheBedsItWaitsOutTheChaseInACrawlHole) {
     test::GameFixture game;
-    keys::Difficulty.write(game.engine.settings(), 1); // Normal
+    keys::Difficulty.write(game.engine.settings(), 1);     // Normal
     keys::MuldraSelector.write(game.engine.settings(), 1); // Muldra alone
     keys::Nos.write(game.engine.settings(), 0);
     keys::Wispeth.write(game.engine.settings(), 0);
@@ -70,7 +70,8 @@ TEST(BotEvadeTest, ChasedFarFromTheBedsItWaitsOutTheChaseInACrawlHole) {
     game.engine.frame(1.f / 60.f);
     std::vector<const CrouchBlock*> holes;
     for (int i = 1; i <= 7; ++i)
-        holes.push_back(house.findPath("CrawlSpaces/Crawl" + std::to_string(i))->get<CrouchBlock>());
+        holes.push_back(
+            house.findPath("CrawlSpaces/Crawl" + std::to_string(i))->get<CrouchBlock>());
     std::vector<const CrouchBlock*> refuges;
     const Threats threats(house);
     for (const Threats::Hole& hole : threats.holes())
@@ -85,10 +86,12 @@ TEST(BotEvadeTest, ChasedFarFromTheBedsItWaitsOutTheChaseInACrawlHole) {
     house.findPath("Player")->setPosition({17, 0.05f, 11});
     bot.add(Bot::walk("to the corridor", {14, 0, 18.25f}));
     ChasingEnemy* muldra = house.findPath("Enemies/Muldra")->get<ChasingEnemy>();
-    ASSERT_TRUE(muldra->ai->warp({5, 0, 18.25f})); // the far end of the corridor, and she has seen the player
+    ASSERT_TRUE(muldra->ai->warp(
+        {5, 0, 18.25f})); // the far end of the corridor, and she has seen the player
     muldra->chasing = true;
     const auto inAHole = [&] {
-        return std::any_of(holes.begin(), holes.end(), [](const CrouchBlock* h) { return h->Inhole; });
+        return std::any_of(holes.begin(), holes.end(),
+                           [](const CrouchBlock* h) { return h->Inhole; });
     };
     bool hiddenAtTheEnd = false, wasChased = true;
     for (int frame = 0; frame < 60 * 90 && bot.update(); ++frame) {
@@ -99,7 +102,8 @@ TEST(BotEvadeTest, ChasedFarFromTheBedsItWaitsOutTheChaseInACrawlHole) {
     }
     EXPECT_TRUE(hiddenAtTheEnd);
     const Vec3 at = house.findPath("Player")->position();
-    EXPECT_TRUE(bot.done()) << bot.failure() << " at " << bot.current() << " (" << at.x << ", " << at.z << ")";
+    EXPECT_TRUE(bot.done()) << bot.failure() << " at " << bot.current() << " (" << at.x << ", "
+                            << at.z << ")";
     EXPECT_EQ(house.find("Days")->get<DaysManager>()->DaysCounter, 1.f);
 }
 
