@@ -21,14 +21,20 @@
 namespace nl {
 namespace {
 
-TEST(BotEvadeTest, ChasedFromAfarItHidesUnderTheBedComesOutWhenTheChaseIsOverAndPlaysOn) {
-    test::GameFixture game;
-    keys::Difficulty.write(game.engine.settings(), 1);     // Normal
-    keys::MuldraSelector.write(game.engine.settings(), 1); // Muldra alone
+// The house at Normal with Muldra the only enemy, just started.
+Scene& muldraAlone(test::GameFixture& game) {
+    keys::Difficulty.write(game.engine.settings(), 1);
+    keys::MuldraSelector.write(game.engine.settings(), 1);
     keys::Nos.write(game.engine.settings(), 0);
     keys::Wispeth.write(game.engine.settings(), 0);
     Scene& house = game.loadHouse();
     game.engine.frame(1.f / 60.f);
+    return house;
+}
+
+TEST(BotEvadeTest, ChasedFromAfarItHidesUnderTheBedComesOutWhenTheChaseIsOverAndPlaysOn) {
+    test::GameFixture game;
+    Scene& house = muldraAlone(game);
     std::string error;
     Bot bot(game.engine);
     bot.add(escapePlan(house, error));
@@ -62,12 +68,7 @@ TEST(BotEvadeTest, ChasedFromAfarItHidesUnderTheBedComesOutWhenTheChaseIsOverAnd
 // every enemy's catch keeps to arm's length count: two of the seven are mere gaps to them.
 TEST(BotEvadeTest, ChasedFarFromTheBedsItWaitsOutTheChaseInACrawlHole) {
     test::GameFixture game;
-    keys::Difficulty.write(game.engine.settings(), 1);     // Normal
-    keys::MuldraSelector.write(game.engine.settings(), 1); // Muldra alone
-    keys::Nos.write(game.engine.settings(), 0);
-    keys::Wispeth.write(game.engine.settings(), 0);
-    Scene& house = game.loadHouse();
-    game.engine.frame(1.f / 60.f);
+    Scene& house = muldraAlone(game);
     std::vector<const CrouchBlock*> holes;
     for (int i = 1; i <= 7; ++i)
         holes.push_back(
