@@ -23,8 +23,8 @@ void addOnce(std::vector<HidePlayer*>& places, HidePlayer* place) {
         places.push_back(place);
 }
 
-// Whether the enemy's catch keeps to arm's length with the player in `space`.
-bool reachesIn(const ChasingEnemy& enemy, const CrouchBlock& space) {
+// Whether the enemy honours the crawl space: with the player in it, it catches only close in.
+bool honours(const ChasingEnemy& enemy, const CrouchBlock& space) {
     for (const Ref<CrouchBlock>* known :
          {&enemy.CrouchBlocker1, &enemy.CrouchBlocker2, &enemy.CrouchBlocker3,
           &enemy.CrouchBlocker4, &enemy.CrouchBlocker5})
@@ -53,7 +53,7 @@ Threats::Threats(const Scene& scene)
         const BoxCollider* box = space->object().get<BoxCollider>();
         if (!box || enemies_.empty() ||
             !std::all_of(enemies_.begin(), enemies_.end(),
-                         [&](const ChasingEnemy* e) { return reachesIn(*e, *space); }))
+                         [&](const ChasingEnemy* e) { return honours(*e, *space); }))
             continue;
         const SceneObject& o = space->object();
         const Vec3 way = box->size.x >= box->size.z ? o.right() : o.forward();
