@@ -353,7 +353,8 @@ bool Evader::keepLow(const WalkerView& view, bool mayCrouch, bool moving) {
     const CharacterControl* body = view.player->get<CharacterControl>();
     const PhysicsWorld* physics = scene_.system<PhysicsWorld>();
     ++postureHeld_;
-    if (!body || !physics || hidden_ || inHole_)
+    // Not while the player has no control (the opening, a catch), nor before the last tap has taken.
+    if (!body || !physics || hidden_ || inHole_ || !body->canMove || postureHeld_ <= kPostureSettle)
         return false;
     if (!mayCrouch)
         return press(body->stand_Button);
@@ -366,7 +367,7 @@ bool Evader::keepLow(const WalkerView& view, bool mayCrouch, bool moving) {
     // Down as soon as the last tap has taken, up only after a while: a crouch that comes late is
     // seen.
     if (low)
-        return postureHeld_ > kPostureSettle && press(body->crouch_Button);
+        return press(body->crouch_Button);
     return postureHeld_ >= kPostureHold && press(body->stand_Button);
 }
 

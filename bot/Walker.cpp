@@ -1,6 +1,7 @@
 #include "bot/Walker.h"
 
 #include "bot/Fingers.h"
+#include "game/player/CharacterControl.h"
 #include "platform/core/SceneObject.h"
 #include "platform/navigation/NavMeshSystem.h"
 
@@ -126,8 +127,9 @@ bool Walker::step(const WalkerView& view, Fingers& fingers) {
     }
     lastPosition_ = at;
     // The game lets go of a held stick when it hands control back (a new morning, out of hiding):
-    // a thumb that no longer moves the body is lifted and put down again.
-    if (stuckFor_ == kRepress) {
+    // a thumb that no longer moves a body free to move is lifted and put down again.
+    const CharacterControl* body = view.player->get<CharacterControl>();
+    if (stuckFor_ == kRepress && body && body->canMove) {
         fingers.stick(*view.stick, Vec2(0));
         return true;
     }
