@@ -1,6 +1,6 @@
 // No door of the house can wedge the player: walked into every door, open and shut, from both
 // sides and along both walls beside it, the player walks freely away within a second of
-// turning round.
+// turning round; swept into the corner behind a door they open, every key walks them out.
 #include "game/items/Door.h"
 #include "game/menus/SettingsKeys.h"
 #include "platform/frontend/DesktopControls.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr float kFrame = 1.f / 50.f;
 
 class DoorPassageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         keys::Difficulty.write(game.engine.settings(), 4); // Practice: nobody comes
         house = &game.loadHouse();
@@ -94,8 +94,8 @@ float DoorPassageTest::wayOut(const Doorway& d, float side) {
 bool DoorPassageTest::freeFloor(Vec3 at) const {
     const PhysicsWorld& physics = *house->system<PhysicsWorld>();
     for (float height : {0.35f, 0.9f})
-        for (SceneObject* o : physics.overlapSphere(Vec3(at.x, height, at.z), 0.32f, kDefaultRaycastLayers,
-                                                    TriggerQuery::Ignore))
+        for (SceneObject* o : physics.overlapSphere(Vec3(at.x, height, at.z), 0.32f,
+                                                    kDefaultRaycastLayers, TriggerQuery::Ignore))
             if (o != player)
                 return false;
     return true;
@@ -110,14 +110,15 @@ TEST_F(DoorPassageTest, WalkingIntoAnyDoorOpenOrShutAlongEitherWallNeverWedgesTh
             for (float side : {-1.f, 1.f})
                 for (float wall : {-1.f, 1.f}) {
                     // Hugging the wall beside the doorway, towards and past it.
-                    const Vec3 start = d.middle + d.across * (side * 0.4f) + d.along * (wall * 1.6f);
+                    const Vec3 start =
+                        d.middle + d.across * (side * 0.4f) + d.along * (wall * 1.6f);
                     if (!freeFloor(start))
                         continue; // a corridor's end: no wall to walk along there
                     place(start);
                     walk(-d.along * wall, 0.9f); // about as far past the doorway
                     EXPECT_GT(wayOut(d, side), 1.f)
-                        << d.name << (open ? " open" : " shut") << " side " << side << " wall " << wall
-                        << " at " << player->position().x << "," << player->position().z;
+                        << d.name << (open ? " open" : " shut") << " side " << side << " wall "
+                        << wall << " at " << player->position().x << "," << player->position().z;
                 }
         }
         if (d.door->doorOpen)
@@ -133,10 +134,57 @@ TEST_F(DoorPassageTest, ADoorOpeningOnThePlayerLeavesThemAWayOut) {
             for (float reach : {0.35f, 0.75f}) {
                 place(d.hinge + d.along * reach + d.across * (side * 0.45f));
                 toggle(*d.door);
-                EXPECT_GT(wayOut(d, side), 1.f) << d.name << " side " << side << " reach " << reach << " swept to "
-                                     << player->position().x << "," << player->position().z;
+                EXPECT_GT(wayOut(d, side), 1.f)
+                    << d.name << " side " << side << " reach " << reach << " swept to "
+                    << player->position().x << "," << player->position().z;
                 toggle(*d.door);
             }
+    }
+}
+
+// A player who walks at a door while opening it is swept round with the leaf into the corner
+// behind it. From there each movement key, pressed while facing so that it points away from the
+// hinge, walks them out without turning (the A key once did nothing at all).
+TEST_F(DoorPassageTest, SweptBehindADoorTheyOpenEachKeyWalksThePlayerOut) {
+    const struct {
+        const char* key;
+        Vec2 move; // x right, y forward
+    } keys[] = {{"W", {0, 1}}, {"S", {0, -1}}, {"A", {-1, 0}}, {"D", {1, 0}}};
+    for (int n = 1; n <= 12; ++n) {
+        const Doorway d = doorway(n);
+        for (const auto& k : keys) {
+            // Walking at the leaf's hinge half from the side it swings to, and opening it.
+            place(d.hinge + d.along * 0.35f + d.across * 1.3f);
+            player->setRotation(glm::angleAxis(std::atan2(-d.across.x, -d.across.z), kUp));
+            controls.setMove(Vec2(0, 1));
+            for (float t = 0; t < 1.4f; t += kFrame) {
+                if (t < 0.2f && t + kFrame >= 0.2f)
+                    d.door->PlayAnimationDoor();
+                controls.update(*house, *input);
+                game.frames(1, kFrame);
+            }
+            controls.setMove(Vec2(0)); // lets go of the stick before turning
+            controls.update(*house, *input);
+            game.frames(1, kFrame);
+            const Vec3 swept = player->position();
+            const Vec3 away = glm::normalize(Vec3(swept.x - d.hinge.x, 0, swept.z - d.hinge.z));
+            // Face so that this key's direction is `away`: forward = away turned by the key.
+            const float keyAngle = std::atan2(k.move.x, k.move.y); // from forward, towards right
+            player->setRotation(glm::angleAxis(std::atan2(away.x, away.z) - keyAngle, kUp));
+            controls.setMove(k.move);
+            for (float t = 0; t < 1.f; t += kFrame) {
+                controls.update(*house, *input);
+                game.frames(1, kFrame);
+            }
+            controls.setMove(Vec2(0));
+            controls.update(*house, *input);
+            game.frames(1, kFrame);
+            EXPECT_GT(glm::distance(Vec2(player->position().x, player->position().z),
+                                    Vec2(swept.x, swept.z)),
+                      1.f)
+                << d.name << " key " << k.key << " from " << swept.x << "," << swept.z;
+            toggle(*d.door);
+        }
     }
 }
 

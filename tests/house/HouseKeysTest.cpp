@@ -14,7 +14,7 @@ namespace nl {
 namespace {
 
 class HouseKeysTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         keys::Difficulty.write(game.engine.settings(), 4); // Practice: nobody comes
         house = &game.loadHouse();
@@ -97,7 +97,7 @@ TEST_F(HouseKeysTest, EachMovementKeyWalksThePlayerItsWay) {
         const char* keys;
         Vec2 move; // x right, y forward
     } cases[] = {
-        {"W", {0, 1}}, {"S", {0, -1}}, {"A", {-1, 0}}, {"D", {1, 0}},
+        {"W", {0, 1}},    {"S", {0, -1}},  {"A", {-1, 0}},    {"D", {1, 0}},
         {"W+A", {-1, 1}}, {"W+D", {1, 1}}, {"S+A", {-1, -1}}, {"S+D", {1, -1}},
     };
     SceneObject& player = at("Player");
@@ -116,7 +116,8 @@ TEST_F(HouseKeysTest, EachMovementKeyWalksThePlayerItsWay) {
         game.frames(1);
         const Vec3 walked = player.position() - from;
         const Vec3 want = glm::normalize(player.right() * c.move.x + player.forward() * c.move.y);
-        EXPECT_GT(glm::dot(Vec3(walked.x, 0, walked.z), want), 1.f) << c.keys << " walked " << walked.x << "," << walked.z;
+        EXPECT_GT(glm::dot(Vec3(walked.x, 0, walked.z), want), 1.f)
+            << c.keys << " walked " << walked.x << "," << walked.z;
     }
 }
 
