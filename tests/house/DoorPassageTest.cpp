@@ -2,6 +2,7 @@
 // sides and along both walls beside it, the player walks freely away within a second of
 // turning round; swept into the corner behind a door they open, every key walks them out.
 #include "game/items/Door.h"
+#include "game/items/DoorInteraction.h"
 #include "game/menus/SettingsKeys.h"
 #include "platform/frontend/DesktopControls.h"
 #include "platform/input/InputSystem.h"
@@ -9,6 +10,8 @@
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace nl {
 namespace {
@@ -62,6 +65,8 @@ class DoorPassageTest : public ::testing::Test {
         d.middle = d.hinge + d.along * 0.54f; // the leaves are 1.08 m wide
         return d;
     }
+    Vec3 walkAtItWhileOpening(const Doorway& d, float side, float reach,
+                              const std::function<void()>& open, float seconds);
     float walkedFrom(Vec3 way);
     float wayOut(const Doorway& d, float side);
     bool freeFloor(Vec3 at) const;
@@ -142,10 +147,49 @@ TEST_F(DoorPassageTest, ADoorOpeningOnThePlayerLeavesThemAWayOut) {
     }
 }
 
-// A player who walks at a door while opening it is swept round with the leaf into the corner
-// behind it. From there each movement key, pressed while facing so that it points away from the
-// hinge, walks them out without turning (the A key once did nothing at all).
-TEST_F(DoorPassageTest, SweptBehindADoorTheyOpenEachKeyWalksThePlayerOut) {
+// Walks the player at the doorway from `side` (the side "Open" swings to is +1), 1.3 m out and
+// `reach` along the leaf from its hinge, and calls `open` 0.2 s in; lets go of the stick after
+// `seconds` and returns where the player stands.
+Vec3 DoorPassageTest::walkAtItWhileOpening(const Doorway& d, float side, float reach,
+                                           const std::function<void()>& open, float seconds) {
+    place(d.hinge + d.along * reach + d.across * (side * 1.3f));
+    const Vec3 at = -d.across * side;
+    player->setRotation(glm::angleAxis(std::atan2(at.x, at.z), kUp));
+    controls.setMove(Vec2(0, 1));
+    for (float t = 0; t < seconds; t += kFrame) {
+        if (t < 0.2f && t + kFrame >= 0.2f)
+            open();
+        controls.update(*house, *input);
+        game.frames(1, kFrame);
+    }
+    controls.setMove(Vec2(0));
+    controls.update(*house, *input);
+    game.frames(1, kFrame);
+    return player->position();
+}
+
+// A door the player opens while walking at it swings away from them, from either side, and they
+// walk on through it (it once swung one way only and swept them into the corner behind it).
+TEST_F(DoorPassageTest, ADoorThePlayerOpensSwingsAwayFromThemAndLetsThemThrough) {
+    DoorInteraction& doors = *player->get<DoorInteraction>();
+    house->findPath("Doors/Door4Lock")->setActive(false); // the study's key is not the point here
+    for (int n = 1; n <= 12; ++n) {
+        const Doorway d = doorway(n);
+        for (float side : {-1.f, 1.f}) {
+            const Vec3 end = walkAtItWhileOpening(
+                d, side, 0.45f, [&] { doors.press(n); }, 2.2f);
+            EXPECT_LT(glm::dot(end - d.middle, d.across) * side, -0.3f)
+                << d.name << " from side " << side << ": stopped at " << end.x << "," << end.z;
+            toggle(*d.door);
+        }
+    }
+}
+
+// A door that opens onto a player walking at it (an enemy opening it from the other side) sweeps
+// them round with the leaf into the corner behind it. From there each movement key, pressed
+// while facing so that it points away from the hinge, walks them out without turning (the A key
+// once did nothing at all).
+TEST_F(DoorPassageTest, SweptBehindADoorEachKeyWalksThePlayerOut) {
     const struct {
         const char* key;
         Vec2 move; // x right, y forward
@@ -153,20 +197,8 @@ TEST_F(DoorPassageTest, SweptBehindADoorTheyOpenEachKeyWalksThePlayerOut) {
     for (int n = 1; n <= 12; ++n) {
         const Doorway d = doorway(n);
         for (const auto& k : keys) {
-            // Walking at the leaf's hinge half from the side it swings to, and opening it.
-            place(d.hinge + d.along * 0.35f + d.across * 1.3f);
-            player->setRotation(glm::angleAxis(std::atan2(-d.across.x, -d.across.z), kUp));
-            controls.setMove(Vec2(0, 1));
-            for (float t = 0; t < 1.4f; t += kFrame) {
-                if (t < 0.2f && t + kFrame >= 0.2f)
-                    d.door->PlayAnimationDoor();
-                controls.update(*house, *input);
-                game.frames(1, kFrame);
-            }
-            controls.setMove(Vec2(0)); // lets go of the stick before turning
-            controls.update(*house, *input);
-            game.frames(1, kFrame);
-            const Vec3 swept = player->position();
+            const Vec3 swept = walkAtItWhileOpening(
+                d, 1.f, 0.35f, [&] { d.door->PlayAnimationDoor(); }, 1.4f);
             const Vec3 away = glm::normalize(Vec3(swept.x - d.hinge.x, 0, swept.z - d.hinge.z));
             // Face so that this key's direction is `away`: forward = away turned by the key.
             const float keyAngle = std::atan2(k.move.x, k.move.y); // from forward, towards right
