@@ -1,12 +1,13 @@
 // First-encounter hints in the real house: each encounter shows its hint once per game, one at
 // a time, and the hints never take a press from the controls.
+#include "game/flow/FirstHints.h"
 #include "game/enemies/ChasingEnemy.h"
 #include "game/enemies/WispethAI.h"
-#include "game/flow/FirstHints.h"
 #include "game/items/DoorInteraction.h"
 #include "game/items/Interact.h"
 #include "game/menus/Scenes.h"
 #include "game/menus/SettingsKeys.h"
+#include "game/player/CharacterControl.h"
 #include "game/puzzles/EnterBearTrap.h"
 #include "platform/core/VectorMath.h"
 #include "platform/navigation/NavAgent.h"
@@ -22,7 +23,7 @@ namespace nl {
 namespace {
 
 class FirstHintsTest : public test::MenuScene, public ::testing::Test {
-protected:
+  protected:
     FirstHintsTest() : MenuScene({}, NL_SOURCE_DIR "/content/house.json") {}
     void SetUp() override {
         keys::Wispeth.write(engine.settings(), 1);
@@ -65,7 +66,11 @@ TEST_F(FirstHintsTest, EachEncounterShowsItsHintOncePerGame) {
          [&] { get<Interact>("Player").HasOldKey = false; }},
         {FirstHints::Chase, [&] { get<ChasingEnemy>("Enemies/Grandpa").chasing = true; },
          [&] { get<ChasingEnemy>("Enemies/Grandpa").chasing = false; }},
-        {FirstHints::GhostSeen, [&] { ghostInView(); frames(5, kFrame); },
+        {FirstHints::GhostSeen,
+         [&] {
+             ghostInView();
+             frames(5, kFrame);
+         },
          [&] { get<WispethAI>("Wispeth/Ghost").setEnabled(false); }},
         {FirstHints::Trapped, [&] { stepInTheTrap(); }, [] {}},
     };
@@ -77,7 +82,8 @@ TEST_F(FirstHintsTest, EachEncounterShowsItsHintOncePerGame) {
         EXPECT_EQ(hint(), FirstHints::text(c.encounter));
         c.stop();
         run(6.5f);
-        EXPECT_FALSE(hintShown()) << "gone after its time: " << FirstHints::text(c.encounter) << " / " << hint();
+        EXPECT_FALSE(hintShown()) << "gone after its time: " << FirstHints::text(c.encounter)
+                                  << " / " << hint();
         c.happen();
         frames(1, kFrame);
         EXPECT_FALSE(hintShown()) << "only once: " << FirstHints::text(c.encounter);
@@ -94,6 +100,25 @@ TEST_F(FirstHintsTest, TwoAtOnceShowOneAfterTheOther) {
     run(6.2f);
     ASSERT_TRUE(hintShown());
     EXPECT_EQ(hint(), FirstHints::text(FirstHints::CarryOne));
+}
+
+// A lost day's reset tries the study door itself while the screen is dark: no hint comes of it,
+// then or when the morning gives control back; the player's own try still brings it.
+TEST_F(FirstHintsTest, TheNightsOwnTryOfTheStudyDoorBringsNoHint) {
+    CharacterControl& player = get<CharacterControl>("Player");
+    player.DeadPlayer();
+    bool lostControl = false, hinted = false;
+    for (float t = 0; t < 30 && !(lostControl && player.canMove); t += kFrame) {
+        frames(1, kFrame);
+        lostControl |= !player.canMove;
+        hinted |= hintShown();
+    }
+    ASSERT_TRUE(lostControl && player.canMove) << "the next morning gives control back";
+    run(4);
+    EXPECT_FALSE(hinted || hintShown()) << hint();
+    get<DoorInteraction>("Player").Door4();
+    frames(1, kFrame);
+    EXPECT_EQ(hint(), FirstHints::text(FirstHints::LockedDoor));
 }
 
 // The bot and a thumb press through the guide's lines: nothing on its canvas takes a press.
