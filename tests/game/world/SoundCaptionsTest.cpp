@@ -4,9 +4,12 @@
 #include "game/enemies/EnemyOpenDoor.h"
 #include "game/menus/Scenes.h"
 #include "game/menus/SettingsKeys.h"
+#include "game/player/HidePlayer.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/VectorMath.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/ui/UiText.h"
 #include "tests/support/MenuScene.h"
 
@@ -16,11 +19,9 @@ namespace nl {
 namespace {
 
 class SoundCaptionsTest : public test::MenuScene, public ::testing::Test {
-protected:
+  protected:
     SoundCaptionsTest() : MenuScene({}, NL_SOURCE_DIR "/content/house.json") {}
-    void SetUp() override {
-        keys::Wispeth.write(engine.settings(), 0);
-    }
+    void SetUp() override { keys::Wispeth.write(engine.settings(), 0); }
     void openHouse() {
         open(scenes::House);
         run(9.5f);
@@ -40,7 +41,8 @@ protected:
     // Whether a caption line on screen is `line` exactly, or starts with `start` (the enemies
     // walk about the house meanwhile, and their own captions come and go).
     bool hasLine(const std::string& line) {
-        return captionShown() && ("\n" + captions() + "\n").find("\n" + line + "\n") != std::string::npos;
+        return captionShown() &&
+               ("\n" + captions() + "\n").find("\n" + line + "\n") != std::string::npos;
     }
     bool onScreen(const std::string& start) {
         return captionShown() && ("\n" + captions()).find("\n" + start) != std::string::npos;
@@ -108,6 +110,31 @@ TEST_F(SoundCaptionsTest, TheStoredSettingTurnsThemOff) {
     get<SoundSource>("Puzzles/FallingVase/Vase").play();
     frames(1, kFrame);
     EXPECT_FALSE(captionShown());
+}
+
+// While hiding the sides are told from the hiding place's view on screen, whichever way the
+// player faced when they crawled in.
+TEST_F(SoundCaptionsTest, WhileHidingTheSideIsToldFromTheHidingView) {
+    openHouse();
+    HidePlayer& bed = get<HidePlayer>("Hiding/Bed1Hide");
+    bed.Hide();
+    frames(5, kFrame);
+    ASSERT_TRUE(bed.hiding);
+    const SceneObject& view = current().system<RenderWorld>()->activeCamera()->object();
+    ASSERT_NE(&view, &at("Player/Head/Eyes/Camera")) << "the hiding place's camera is drawn";
+    at("Player").setRotation(lookRotation(-view.forward())); // their back to what the view sees
+    frames(1, kFrame);
+    SceneObject& vase = at("Puzzles/FallingVase/Vase");
+    const Vec3 flat = glm::normalize(Vec3(view.forward().x, 0, view.forward().z));
+    for (const auto& [away, expected] :
+         {std::pair{3.f, "A vase smashes, ahead"}, {-3.f, "A vase smashes, behind"}}) {
+        vase.setPosition(view.position() + flat * away);
+        get<SoundSource>("Puzzles/FallingVase/Vase").play();
+        frames(1, kFrame);
+        EXPECT_TRUE(hasLine(expected)) << captions();
+        get<SoundSource>("Puzzles/FallingVase/Vase").stop();
+        run(3);
+    }
 }
 
 } // namespace
