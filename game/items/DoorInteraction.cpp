@@ -17,13 +17,13 @@ const char* const kButtonNames[DoorInteraction::kDoorCount] = {
     "DoorButton1", "DoorButton2", "DoorButton3", "DoorButton4",  "DoorButton5",  "DoorButton6",
     "DoorButton7", "DoorButton8", "DoorButton9", "DoorButton10", "DoorButton11", "DoorButton12"};
 const char* const kDoorNames[DoorInteraction::kDoorCount] = {
-    "raycastedDoor1", "raycastedDoor2",  "raycastedDoor3",  "raycastedDoor4",
-    "raycastedDoor5", "raycastedDoor6",  "raycastedDoor7",  "raycastedDoor8",
+    "raycastedDoor1", "raycastedDoor2", "raycastedDoor3",  "raycastedDoor4",
+    "raycastedDoor5", "raycastedDoor6", "raycastedDoor7",  "raycastedDoor8",
     "raycastedDoor9", "raycastedDoor10", "raycastedDoor11", "raycastedDoor12"};
 // The doors' probe tags are their numbers: "Door1" .. "Door12".
-const char* const kDoorTags[DoorInteraction::kDoorCount] = {"Door1", "Door2",  "Door3",  "Door4",
-                                                            "Door5", "Door6",  "Door7",  "Door8",
-                                                            "Door9", "Door10", "Door11", "Door12"};
+const char* const kDoorTags[DoorInteraction::kDoorCount] = {
+    "Door1", "Door2", "Door3", "Door4",  "Door5",  "Door6",
+    "Door7", "Door8", "Door9", "Door10", "Door11", "Door12"};
 
 } // namespace
 
@@ -62,9 +62,7 @@ void DoorInteraction::reflect(Reflector& r) {
     r.op("Door12", &DoorInteraction::Door12);
 }
 
-void DoorInteraction::start() {
-    layerMask = layerMask.inverted();
-}
+void DoorInteraction::start() { layerMask = layerMask.inverted(); }
 
 void DoorInteraction::update() {
     if (playerTaken)
@@ -102,9 +100,7 @@ void DoorInteraction::runLockedTextTimer() {
     }
 }
 
-void DoorInteraction::toggle(int number) {
-    doors.at(number - 1)->PlayAnimationDoor();
-}
+void DoorInteraction::toggle(int number) { doors.at(number - 1)->PlayAnimationDoor(); }
 
 void DoorInteraction::press(int number) {
     doors.at(number - 1)->toggleAloud(object().position());
@@ -122,13 +118,9 @@ void DoorInteraction::Door4() {
     press(4);
 }
 
-const SceneObject* DoorInteraction::rayEye() const {
-    return SeeRay.get();
-}
+const SceneObject* DoorInteraction::rayEye() const { return SeeRay.get(); }
 
-LayerMask DoorInteraction::rayLayers() const {
-    return layersOnceStarted(*this, layerMask);
-}
+LayerMask DoorInteraction::rayLayers() const { return layersOnceStarted(*this, layerMask); }
 
 bool DoorInteraction::looksFor(std::string_view tag) const {
     return tagAmong(tag, kDoorTags, [](const char* door) { return door; });

@@ -19,7 +19,7 @@ namespace {
 constexpr float kFrame = 1.f / 50.f;
 
 class DoorPassageTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         keys::Difficulty.write(game.engine.settings(), 4); // Practice: nobody comes
         house = &game.loadHouse();
@@ -99,8 +99,8 @@ float DoorPassageTest::wayOut(const Doorway& d, float side) {
 bool DoorPassageTest::freeFloor(Vec3 at) const {
     const PhysicsWorld& physics = *house->system<PhysicsWorld>();
     for (float height : {0.35f, 0.9f})
-        for (SceneObject* o : physics.overlapSphere(Vec3(at.x, height, at.z), 0.32f,
-                                                    kDefaultRaycastLayers, TriggerQuery::Ignore))
+        for (SceneObject* o : physics.overlapSphere(Vec3(at.x, height, at.z), 0.32f, kDefaultRaycastLayers,
+                                                    TriggerQuery::Ignore))
             if (o != player)
                 return false;
     return true;
@@ -115,15 +115,14 @@ TEST_F(DoorPassageTest, WalkingIntoAnyDoorOpenOrShutAlongEitherWallNeverWedgesTh
             for (float side : {-1.f, 1.f})
                 for (float wall : {-1.f, 1.f}) {
                     // Hugging the wall beside the doorway, towards and past it.
-                    const Vec3 start =
-                        d.middle + d.across * (side * 0.4f) + d.along * (wall * 1.6f);
+                    const Vec3 start = d.middle + d.across * (side * 0.4f) + d.along * (wall * 1.6f);
                     if (!freeFloor(start))
                         continue; // a corridor's end: no wall to walk along there
                     place(start);
                     walk(-d.along * wall, 0.9f); // about as far past the doorway
                     EXPECT_GT(wayOut(d, side), 1.f)
-                        << d.name << (open ? " open" : " shut") << " side " << side << " wall "
-                        << wall << " at " << player->position().x << "," << player->position().z;
+                        << d.name << (open ? " open" : " shut") << " side " << side << " wall " << wall
+                        << " at " << player->position().x << "," << player->position().z;
                 }
         }
         if (d.door->doorOpen)
@@ -139,9 +138,8 @@ TEST_F(DoorPassageTest, ADoorOpeningOnThePlayerLeavesThemAWayOut) {
             for (float reach : {0.35f, 0.75f}) {
                 place(d.hinge + d.along * reach + d.across * (side * 0.45f));
                 toggle(*d.door);
-                EXPECT_GT(wayOut(d, side), 1.f)
-                    << d.name << " side " << side << " reach " << reach << " swept to "
-                    << player->position().x << "," << player->position().z;
+                EXPECT_GT(wayOut(d, side), 1.f) << d.name << " side " << side << " reach " << reach << " swept to "
+                                     << player->position().x << "," << player->position().z;
                 toggle(*d.door);
             }
     }

@@ -14,7 +14,7 @@ namespace nl {
 namespace {
 
 class HouseKeysTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         keys::Difficulty.write(game.engine.settings(), 4); // Practice: nobody comes
         house = &game.loadHouse();

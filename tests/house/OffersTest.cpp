@@ -5,10 +5,10 @@
 #include "game/items/DoorInteraction.h"
 #include "game/items/LookProbe.h"
 #include "platform/core/VectorMath.h"
+#include "platform/ui/UiText.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/UiText.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/HouseRun.h"
 
@@ -18,7 +18,7 @@ namespace nl {
 namespace {
 
 class OffersTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         house = &game.loadHouse();
         game.frames(1);
@@ -47,9 +47,7 @@ TEST_F(OffersTest, EveryDrawerIsSeenByTheProbeFromInFrontOfIt) {
             continue;
         const Vec3 handle = box->findChild("Handle")->position();
         for (float away : {0.8f, 1.4f})
-            EXPECT_EQ(seenFrom(handle, drawer->forward(), away),
-                      box->tag() + " (" + box->path() + ")")
-                << drawer->path() << " from " << away;
+            EXPECT_EQ(seenFrom(handle, drawer->forward(), away), box->tag() + " (" + box->path() + ")") << drawer->path() << " from " << away;
     }
 }
 
@@ -57,9 +55,7 @@ TEST_F(OffersTest, EveryDrawerIsSeenByTheProbeFromInFrontOfIt) {
 // bedroom door glows, its button is offered and says what a press does now.
 TEST_F(OffersTest, TheBedroomDoorGlowsAndItsButtonSaysWhetherItOpensOrCloses) {
     SceneObject* activator = house->findAllWithTag("DoorActivator").front();
-    house->findPath("Puzzles/DoorOpeners/Door4Opener")
-        ->get<EnemyOpenDoor>()
-        ->onTriggerEnter(*activator);
+    house->findPath("Puzzles/DoorOpeners/Door4Opener")->get<EnemyOpenDoor>()->onTriggerEnter(*activator);
     SceneObject& player = *house->findPath("Player");
     const Vec3 door = house->findPath("Doors/Door1")->position();
     player.setPosition({door.x + 0.45f, player.position().y, door.z + 1.6f});
@@ -70,9 +66,7 @@ TEST_F(OffersTest, TheBedroomDoorGlowsAndItsButtonSaysWhetherItOpensOrCloses) {
     ASSERT_TRUE(button.activeSelf());
     EXPECT_EQ(label.text, "OPEN DOOR");
     const auto glow = [&](const char* part) {
-        return house->findPath(std::string("Doors/Door1/Hinge/Leaf") + part)
-            ->get<MeshRenderer>()
-            ->highlight;
+        return house->findPath(std::string("Doors/Door1/Hinge/Leaf") + part)->get<MeshRenderer>()->highlight;
     };
     EXPECT_GT(glow(""), 0);
     EXPECT_GT(glow("/Knob"), 0);

@@ -121,8 +121,7 @@ TEST_F(PlayerPurpose, EachBedHidesThePlayerFromEveryEnemyUntilTheyComeOut) {
         {"Hiding/Bed2Hide", "Canvas/HideButtonBed2", "Canvas/StopHideButtonBed2", "Hiding/Bed2Cam"},
     };
     const auto told = [&] {
-        return house.get<Muldra>("Enemies/Muldra").HidingCheck &&
-               house.get<Grandpa>("Enemies/Grandpa").HidingCheck &&
+        return house.get<Muldra>("Enemies/Muldra").HidingCheck && house.get<Grandpa>("Enemies/Grandpa").HidingCheck &&
                house.get<NOS>("Enemies/NOS").HidingCheck;
     };
     for (const auto& b : beds) {
@@ -173,8 +172,7 @@ TEST_F(PlayerPurpose, TheCrawlHolesTheTrackerAndTheFenceKnowWhereThePlayerIs) {
     goTo({8, 0.05f, 18.25f});
     EXPECT_TRUE(tracker.Inside);
     EXPECT_FALSE(tracker.Outside);
-    EXPECT_LT(glm::distance(house.at("HandRig").position(), house.at(HouseRun::kEye).position()),
-              0.5f)
+    EXPECT_LT(glm::distance(house.at("HandRig").position(), house.at(HouseRun::kEye).position()), 0.5f)
         << "the hand rig follows the player's view";
 }
 

@@ -1,8 +1,8 @@
 // First-encounter hints in the real house: each encounter shows its hint once per game, one at
 // a time, and the hints never take a press from the controls.
-#include "game/flow/FirstHints.h"
 #include "game/enemies/ChasingEnemy.h"
 #include "game/enemies/WispethAI.h"
+#include "game/flow/FirstHints.h"
 #include "game/items/DoorInteraction.h"
 #include "game/items/Interact.h"
 #include "game/menus/Scenes.h"
@@ -23,7 +23,7 @@ namespace nl {
 namespace {
 
 class FirstHintsTest : public test::MenuScene, public ::testing::Test {
-  protected:
+protected:
     FirstHintsTest() : MenuScene({}, NL_SOURCE_DIR "/content/house.json") {}
     void SetUp() override {
         keys::Wispeth.write(engine.settings(), 1);
@@ -66,11 +66,7 @@ TEST_F(FirstHintsTest, EachEncounterShowsItsHintOncePerGame) {
          [&] { get<Interact>("Player").HasOldKey = false; }},
         {FirstHints::Chase, [&] { get<ChasingEnemy>("Enemies/Grandpa").chasing = true; },
          [&] { get<ChasingEnemy>("Enemies/Grandpa").chasing = false; }},
-        {FirstHints::GhostSeen,
-         [&] {
-             ghostInView();
-             frames(5, kFrame);
-         },
+        {FirstHints::GhostSeen, [&] { ghostInView(); frames(5, kFrame); },
          [&] { get<WispethAI>("Wispeth/Ghost").setEnabled(false); }},
         {FirstHints::Trapped, [&] { stepInTheTrap(); }, [] {}},
     };
@@ -82,8 +78,7 @@ TEST_F(FirstHintsTest, EachEncounterShowsItsHintOncePerGame) {
         EXPECT_EQ(hint(), FirstHints::text(c.encounter));
         c.stop();
         run(6.5f);
-        EXPECT_FALSE(hintShown()) << "gone after its time: " << FirstHints::text(c.encounter)
-                                  << " / " << hint();
+        EXPECT_FALSE(hintShown()) << "gone after its time: " << FirstHints::text(c.encounter) << " / " << hint();
         c.happen();
         frames(1, kFrame);
         EXPECT_FALSE(hintShown()) << "only once: " << FirstHints::text(c.encounter);

@@ -19,9 +19,11 @@ namespace nl {
 namespace {
 
 class SoundCaptionsTest : public test::MenuScene, public ::testing::Test {
-  protected:
+protected:
     SoundCaptionsTest() : MenuScene({}, NL_SOURCE_DIR "/content/house.json") {}
-    void SetUp() override { keys::Wispeth.write(engine.settings(), 0); }
+    void SetUp() override {
+        keys::Wispeth.write(engine.settings(), 0);
+    }
     void openHouse() {
         open(scenes::House);
         run(9.5f);
@@ -41,8 +43,7 @@ class SoundCaptionsTest : public test::MenuScene, public ::testing::Test {
     // Whether a caption line on screen is `line` exactly, or starts with `start` (the enemies
     // walk about the house meanwhile, and their own captions come and go).
     bool hasLine(const std::string& line) {
-        return captionShown() &&
-               ("\n" + captions() + "\n").find("\n" + line + "\n") != std::string::npos;
+        return captionShown() && ("\n" + captions() + "\n").find("\n" + line + "\n") != std::string::npos;
     }
     bool onScreen(const std::string& start) {
         return captionShown() && ("\n" + captions()).find("\n" + start) != std::string::npos;
