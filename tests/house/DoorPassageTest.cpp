@@ -1,4 +1,4 @@
-// No door of the house can wedge the player: walked into every door, open and shut, from both
+// Nothing in the house can wedge the player: walked into every door, open and shut, from both
 // sides and along both walls beside it, the player walks freely away within a second of
 // turning round; swept into the corner behind a door they open, every key walks them out.
 #include "game/items/Door.h"
@@ -6,6 +6,7 @@
 #include "game/menus/SettingsKeys.h"
 #include "platform/frontend/DesktopControls.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "tests/support/GameFixture.h"
 
@@ -214,6 +215,44 @@ TEST_F(DoorPassageTest, SweptBehindADoorEachKeyWalksThePlayerOut) {
                       1.f)
                 << d.name << " key " << k.key << " from " << swept.x << "," << swept.z;
             toggle(*d.door);
+        }
+    }
+}
+
+// Nothing lying on the floor wedges the player either: walked at every low item of every layout
+// from all round and on past it, the player walks away again. The hammer of layout 4 once lay
+// half a metre from the living room's corner, and a player who stepped onto it there hung on its
+// edge against both walls, unable to move.
+TEST_F(DoorPassageTest, WalkingOverAnyItemLyingOnTheFloorNeverWedgesThePlayer) {
+    for (int layout = 1; layout <= 4; ++layout) {
+        keys::randomNR.write(game.engine.settings(), layout);
+        house = &game.loadHouse();
+        input = &house->system<InputSystem>()->input();
+        player = house->findPath("Player");
+        game.frames(500, kFrame);
+        const std::string items = "Items/Layouts/Layout" + std::to_string(layout);
+        for (const SceneObject* item : house->findPath(items)->children()) {
+            const Vec3 lies = item->position();
+            if (!item->get<PhysicsBody>() || lies.y > 0.5f)
+                continue; // the fall-back volume, and what lies on furniture
+            for (int step = 0; step < 16; ++step) {
+                const float angle = glm::radians(22.5f * step);
+                const Vec3 way(std::cos(angle), 0, std::sin(angle));
+                const Vec3 start = lies - way * 1.2f;
+                if (!freeFloor(start))
+                    continue;
+                place(start);
+                walk(way, 1.2f); // at the item, onto it and on past it
+                const Vec3 at = player->position();
+                float best = 0;
+                for (int out = 0; out < 8 && best < 1.f; ++out) {
+                    const float b = glm::radians(45.f * out);
+                    best = std::max(best, walkedFrom(Vec3(std::cos(b), 0, std::sin(b))));
+                }
+                EXPECT_GT(best, 1.f) << items << "/" << item->name() << " walked at from "
+                                     << 22.5f * step << " degrees: held at " << at.x << ","
+                                     << at.y << "," << at.z;
+            }
         }
     }
 }
