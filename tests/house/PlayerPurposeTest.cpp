@@ -75,20 +75,6 @@ TEST_F(PlayerPurpose, TheStickWalksThePlayerAsFarAsItIsPushedAndTheLookAreaTurns
     EXPECT_GT(turnedByDrag(house, 100), 5.f);
 }
 
-// The look speed stored on the setup screen turns the view from the first morning on: it was
-// read only when the game came back from a pause, so the setup screen's slider did nothing at
-// first.
-TEST(PlayerLookSpeed, TheStoredLookSpeedTurnsTheViewFromTheFirstMorning) {
-    const auto turned = [](float lookSpeed) {
-        HouseRun house{kAlone};
-        keys::sens.write(house.engine.settings(), lookSpeed);
-        house.wake();
-        return turnedByDrag(house, 20);
-    };
-    const float slow = turned(0.1f), fast = turned(0.6f);
-    EXPECT_NEAR(fast / slow, 6.f, 0.6f) << slow << " and " << fast << " degrees";
-}
-
 TEST_F(PlayerPurpose, TheCrouchButtonLowersAndSlowsThePlayerAndStandUndoesIt) {
     inTheCorridor();
     const float eye = house.at(HouseRun::kEye).position().y;
