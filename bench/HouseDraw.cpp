@@ -2,7 +2,8 @@
 // twelve places (the corridor, eight rooms, the garage), at each quality level, plainly, with
 // the ghost's static at full strength over it, and with a chasing enemy in view. Prints, per
 // level and view, the median and p95 frame time, the process's CPU time per frame (the
-// software renderer's threads included), the draw calls and the lit samples per frame.
+// software renderer's threads included), the draw calls, the lit samples and the lit draws hidden
+// whole behind nearer ones per frame.
 // With --shots DIR, the middle frame of the turn in each place is written there as a PNG.
 //   HouseDraw [--frames-per-place N] [--levels 0,1,2] [--views plain,static,chase] [--shots DIR]
 #include "game/GameRegistry.h"
@@ -63,7 +64,8 @@ constexpr int kOpeningFrames = 540;
 enum class View { Plain, Static, Chase };
 
 struct Figures {
-    double medianMs = 0, p95Ms = 0, cpuMs = 0, drawCalls = 0, litSamples = 0, lightsPerSample = 0;
+    double medianMs = 0, p95Ms = 0, cpuMs = 0, drawCalls = 0, litSamples = 0, lightsPerSample = 0,
+           hiddenDraws = 0;
 };
 
 struct House {
@@ -113,21 +115,27 @@ void holdGhost(Scene& scene, bool staticOn) {
     }
 }
 
-// The chaser runs at the camera from 3 m ahead of it.
+// The chaser runs at the camera from 3 m ahead of it. The player stands 3 m behind wherever the
+// chaser landed (a warp snaps onto the walkable floor, nearer in a small room), out of its
+// catching reach of 2.5 m: a chase in view, never a catch, whose red tint and new day would be
+// measured instead.
 void placeChaser(Scene& scene, const SceneObject& camera) {
     SceneObject* muldra = scene.findPath("Enemies/Muldra");
-    if (!muldra)
+    SceneObject* player = scene.findPath("Player");
+    if (!muldra || !player)
         return;
     muldra->setActive(true);
-    Vec3 ahead = camera.position() + camera.forward() * 3.f;
+    Vec3 forward = camera.forward();
+    forward.y = 0;
+    forward = glm::normalize(forward);
+    Vec3 ahead = camera.position() + forward * 3.f;
     ahead.y = 0;
     if (auto* agent = muldra->get<NavAgent>())
         agent->warp(ahead);
     muldra->setEulerAngles({0, camera.eulerAngles().y + 180, 0});
-    if (auto* ai = muldra->get<Muldra>()) {
+    player->setPosition(muldra->position() - forward * 3.f);
+    if (auto* ai = muldra->get<Muldra>())
         ai->chasing = true;
-        ai->catchDistance = 0; // a chase, never a catch: the player may stand near the path
-    }
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -212,15 +220,17 @@ bool measure(int level, const std::string& viewName, const Options& o, Figures& 
     f.drawCalls = calls / frames;
     // The samples are counted on a second, untimed pass: every fourth frame of the path.
     frontend.setCounting(true);
-    double samples = 0, evaluations = 0;
+    double samples = 0, evaluations = 0, hidden = 0;
     int counted = 0;
     for (int i = 0; i < frames; i += 4, ++counted) {
         step(i, nullptr);
         samples += static_cast<double>(frontend.renderStats().litSamples);
         evaluations += static_cast<double>(frontend.renderStats().lightEvaluations);
+        hidden += frontend.renderStats().hiddenDraws;
     }
     f.litSamples = samples / std::max(counted, 1);
     f.lightsPerSample = samples > 0 ? evaluations / samples : 0;
+    f.hiddenDraws = hidden / std::max(counted, 1);
     frontend.setCounting(false);
     if (!o.shots.empty())
         writeShots(step, o, level, viewName);
@@ -254,9 +264,10 @@ int run(const Options& o) {
             }
             std::printf("nightlatch house draw: level %s, view %s, median %.2f ms/frame, p95 %.2f "
                         "ms/frame, cpu %.1f ms/frame, draw calls %.0f/frame, lit samples %.0f "
-                        "k/frame, lights %.2f/sample\n",
+                        "k/frame, lights %.2f/sample, hidden draws %.0f/frame\n",
                         kLevelNames[std::clamp(level, 0, 2)], view.c_str(), f.medianMs, f.p95Ms,
-                        f.cpuMs, f.drawCalls, f.litSamples / 1000, f.lightsPerSample);
+                        f.cpuMs, f.drawCalls, f.litSamples / 1000, f.lightsPerSample,
+                        f.hiddenDraws);
             std::fflush(stdout);
         }
     return 0;

@@ -20,6 +20,7 @@
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <glm/geometric.hpp>
 
 namespace nl {
@@ -31,7 +32,7 @@ constexpr int kTapPatience = 600;  // a button the game shows after something el
 constexpr int kSettle = 40;        // after a press, before the next step
 constexpr int kWalkPatience = 60 * 60; // a walk or an approach that takes a minute is lost
 constexpr int kAimLimit = 60 * 5;  // turning the view onto something
-constexpr int kCoastClearPatience = 60 * 20; // crouched by a target, waiting for no enemy to see
+constexpr int kCoastClearPatience = 60 * 45; // crouched by a target, waiting for no enemy to see or be near
 constexpr float kReach = 1.2f;     // how close the bot walks to what it uses
 constexpr float kOutOfReach = 2.2f; // the nearest standing place is this far: it cannot be used
 constexpr float kDoorAhead = 1.6f; // a shut door this close on the way gets opened
@@ -134,6 +135,13 @@ bool Bot::view(WalkerView& out) {
     return out.stick && out.lookArea;
 }
 
+// Each line carries the game time, so a game's log lines up with its trace.
+void Bot::say(const std::string& what) {
+    char at[32];
+    std::snprintf(at, sizeof at, "bot at %.1f s: ", engine_.scene()->time().time);
+    engine_.log().info(at + what);
+}
+
 bool Bot::fail(const std::string& why) {
     failure_ = why;
     fingers_.release();
@@ -155,7 +163,7 @@ bool Bot::stepFailed(const std::string& why) {
 
 // Everything from the failed step on is planned again, from where the player stands now.
 void Bot::replan(const std::string& why) {
-    engine_.log().info("bot: " + why + "; planning again from here");
+    say(why + "; planning again from here");
     failure_.clear();
     ++replans_;
     fingers_.release();
@@ -213,7 +221,7 @@ bool Bot::settle(Step& step) {
 }
 
 void Bot::finish(Step& step) {
-    engine_.log().info("bot: " + step.what);
+    say(step.what);
     plan_.pop_front();
     phase_ = Phase::Start;
     phaseFrames_ = 0;
@@ -273,6 +281,7 @@ void Bot::watchForThreats() {
     Step evade;
     evade.kind = Step::Kind::Evade;
     evade.what = "keep out of the hunters' way";
+    say("hunted, breaking off \"" + plan_.front().what + "\"");
     plan_.push_front(std::move(evade));
     phase_ = Phase::Start;
     phaseFrames_ = 0;

@@ -78,6 +78,7 @@ class Bot {
     bool openDoorAhead(const WalkerView& v, const Walker& walker);
     bool settle(Step& step);
     void finish(Step& step);
+    void say(const std::string& what);
     bool fail(const std::string& why);
     /// A step failed: plan again from here with the planner, else give up.
     bool stepFailed(const std::string& why);

@@ -10,6 +10,7 @@
 namespace nl {
 
 class ChasingEnemy;
+class CrouchBlock;
 class HidePlayer;
 class NavMeshSystem;
 class PhysicsWorld;
@@ -22,9 +23,9 @@ class Threats {
 
     struct Enemy {
         Vec3 at{0};
-        float speed = 0;      // metres per second while chasing
+        float speed = 0; // metres per second while chasing
         bool chasing = false;
-        float chaseLeft = 0;  // seconds until the chase ends unless the player is seen again
+        float chaseLeft = 0; // seconds until the chase ends unless the player is seen again
     };
     /// Notes when chases begin; once a frame.
     void observe();
@@ -37,6 +38,8 @@ class Threats {
     /// Whether an enemy, chasing or not, would see someone stepping out at `spot`: near enough
     /// for its sight ray and nothing in between.
     bool watched(const PhysicsWorld& physics, Vec3 spot) const;
+    /// Whether an enemy stands within `metres` of `spot`, walls or not.
+    bool near(Vec3 spot, float metres) const;
     /// The hiding places where a chase ends once the enemy is far enough away.
     const std::vector<HidePlayer*>& refuges() const { return refuges_; }
     /// How far an enemy must be from a hidden player for its chase to end, metres.
@@ -45,6 +48,14 @@ class Threats {
     static constexpr float kChaseTime = 15;
     /// How near a chasing enemy comes to catch, metres.
     static constexpr float kCatchDistance = 2.5f;
+    /// A crawl hole: a gap low in a wall that only a crouching body goes through. Inside it the
+    /// enemies catch only at arm's length, which the wall keeps them from.
+    struct Hole {
+        Vec3 centre{0};
+        Vec3 across{0}; // along the way through, unit length
+        const CrouchBlock* space = nullptr;
+    };
+    const std::vector<Hole>& holes() const { return holes_; }
     /// Where the enemies walk their rounds: every room door is near one.
     const std::vector<Vec3>& patrolPoints() const { return patrolPoints_; }
 
@@ -55,6 +66,7 @@ class Threats {
     std::vector<WispethAI*> ghosts_;
     std::vector<HidePlayer*> refuges_;
     std::vector<Vec3> patrolPoints_;
+    std::vector<Hole> holes_;
 };
 
 } // namespace nl

@@ -1,6 +1,7 @@
 #include "bot/Walker.h"
 
 #include "bot/Fingers.h"
+#include "game/player/CharacterControl.h"
 #include "platform/core/SceneObject.h"
 #include "platform/navigation/NavMeshSystem.h"
 
@@ -11,7 +12,9 @@
 namespace nl {
 namespace {
 
-float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+float flatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 // Corners closer than this count as passed.
 constexpr float kCornerReach = 0.35f;
@@ -19,6 +22,10 @@ constexpr float kCornerReach = 0.35f;
 constexpr float kWalkCone = 35;
 // How far from a spot to avoid the walk keeps: a board's half-diagonal and the body's radius.
 constexpr float kAvoidReach = 0.9f;
+// Frames without moving before the stick is pressed again.
+constexpr int kRepress = 10;
+// Metres the body must get from where it was for the walk to count as getting on.
+constexpr float kProgress = 0.25f;
 
 // The point of segment a-b nearest to p, all flattened.
 Vec3 nearestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
@@ -45,11 +52,24 @@ void Walker::walkTo(Vec3 goal, float tolerance) {
     goal_ = goal;
     tolerance_ = tolerance;
     arrived_ = false;
+    straight_ = false;
+    stillFor_ = 0;
     path_.clear();
     next_ = 0;
 }
 
+void Walker::walkStraight(Vec3 goal, float tolerance) {
+    walkTo(goal, tolerance);
+    straight_ = true;
+}
+
 void Walker::plan(const WalkerView& view) {
+    if (straight_) {
+        path_ = {view.player->position(), goal_};
+        next_ = 1;
+        stuckFor_ = 0;
+        return;
+    }
     path_ = view.nav->findPath(view.player->position(), goal_);
     // A goal inside furniture is reached at the nearest place a body can stand.
     if (!path_.empty())
@@ -74,9 +94,12 @@ void Walker::stepRound(const WalkerView& view) {
             const Vec2 along = glm::normalize(Vec2(b.x - a.x, b.z - a.z));
             for (const float side : {1.f, -1.f}) {
                 const Vec2 across = side * Vec2(-along.y, along.x) * (kAvoidReach + 0.1f);
-                const Vec3 before(spot.x + across.x - along.x * kAvoidReach, a.y, spot.z + across.y - along.y * kAvoidReach);
-                const Vec3 after(spot.x + across.x + along.x * kAvoidReach, a.y, spot.z + across.y + along.y * kAvoidReach);
-                const auto p = view.nav->samplePosition(before, 0.05f), q = view.nav->samplePosition(after, 0.05f);
+                const Vec3 before(spot.x + across.x - along.x * kAvoidReach, a.y,
+                                  spot.z + across.y - along.y * kAvoidReach);
+                const Vec3 after(spot.x + across.x + along.x * kAvoidReach, a.y,
+                                 spot.z + across.y + along.y * kAvoidReach);
+                const auto p = view.nav->samplePosition(before, 0.05f),
+                           q = view.nav->samplePosition(after, 0.05f);
                 if (p && q) {
                     path_.insert(path_.begin() + static_cast<long>(i) + 1, {*p, *q});
                     break;
@@ -95,10 +118,25 @@ bool Walker::step(const WalkerView& view, Fingers& fingers) {
     }
     // Replan now and then when the body has not moved: a door swung shut, an enemy in the way.
     stuckFor_ = flatDistance(at, lastPosition_) < 0.01f ? stuckFor_ + 1 : 0;
+    // Jostling on the spot is no progress either.
+    if (flatDistance(at, anchor_) > kProgress) {
+        anchor_ = at;
+        stillFor_ = 0;
+    } else {
+        ++stillFor_;
+    }
     lastPosition_ = at;
+    // The game lets go of a held stick when it hands control back (a new morning, out of hiding):
+    // a thumb that no longer moves a body free to move is lifted and put down again.
+    const CharacterControl* body = view.player->get<CharacterControl>();
+    if (stuckFor_ == kRepress && body && body->canMove) {
+        fingers.stick(*view.stick, Vec2(0));
+        return true;
+    }
     if (path_.empty() || stuckFor_ > 45) {
         if (stuckFor_ > 45)
-            sidestepFor_ = 30; // something the floor plan does not know is in the way: step round it
+            sidestepFor_ =
+                30; // something the floor plan does not know is in the way: step round it
         plan(view);
     }
     if (path_.empty())

@@ -27,9 +27,13 @@ class Walker {
   public:
     /// Starts walking to `goal`; arrived() once within `tolerance` metres (horizontally).
     void walkTo(Vec3 goal, float tolerance = 0.6f);
+    /// Starts walking straight at `goal`, which may lie off the walkable floor (in a crawl hole).
+    void walkStraight(Vec3 goal, float tolerance);
     /// One frame of steering; false when no path leads there.
     bool step(const WalkerView& view, Fingers& fingers);
     bool arrived() const { return arrived_; }
+    /// Frames the body has stayed on one spot while walking, steps aside and new paths included.
+    int stuckFrames() const { return stillFor_; }
     /// Where the walk ends: the goal, or the nearest place a body can stand to it.
     Vec3 goal() const { return goal_; }
     /// The corner the walk heads for now (the goal once the path is used up).
@@ -42,9 +46,12 @@ class Walker {
     Vec3 goal_{0};
     float tolerance_ = 0.6f;
     bool arrived_ = true;
+    bool straight_ = false;
     std::vector<Vec3> path_;
     size_t next_ = 0;
-    float stuckFor_ = 0;
+    int stuckFor_ = 0; // frames the body has not moved since the last path was planned
+    int stillFor_ = 0; // frames near `anchor_`, steps aside and new paths included
+    Vec3 anchor_{0};
     int sidestepFor_ = 0; // frames left of a step aside
     int sides_ = 0;       // steps aside so far: they alternate left and right
     Vec3 lastPosition_{0};

@@ -78,9 +78,11 @@ END {
                (m < 0 ? "–" : clock(m))
         if (goal[l] >= 100 && rate[l] < goal[l])
             failed = 1
-        if (undecided[l])
-            printf "\n%s: %d games neither escaped nor lost within the time limit.\n\n", l, undecided[l]
     }
+    # Said below the table: a line inside it would break it in two.
+    for (i = 1; i <= nl; ++i)
+        if (undecided[order[i]])
+            printf "\n%s: %d games neither escaped nor lost within the time limit.\n", order[i], undecided[order[i]]
     print ""
     print "Escapes per layout:"
     print ""

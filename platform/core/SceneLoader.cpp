@@ -656,19 +656,38 @@ struct DuplicateKey {
     std::string key;
 };
 
+// The library's own tree builder with the keys of each open object kept. A parse callback would
+// do the same, but the library then scans the parent list for dropped values after every object,
+// which makes a scene of many objects load in quadratic time.
+class DuplicateRefusingBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
+  public:
+    explicit DuplicateRefusingBuilder(json& root) : json_sax_dom_parser(root) {}
+
+    bool start_object(std::size_t size) {
+        open_.emplace_back();
+        return json_sax_dom_parser::start_object(size);
+    }
+    bool key(std::string& key) {
+        if (!open_.back().insert(key).second)
+            throw DuplicateKey{keys_, key};
+        ++keys_;
+        return json_sax_dom_parser::key(key);
+    }
+    bool end_object() {
+        open_.pop_back();
+        return json_sax_dom_parser::end_object();
+    }
+
+  private:
+    std::vector<std::set<std::string>> open_; // the keys of each object being read
+    size_t keys_ = 0;
+};
+
 json parseRefusingDuplicates(const std::string& text) {
-    std::vector<std::set<std::string>> open; // the keys of each object being read
-    size_t keys = 0;
-    return json::parse(text, [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start)
-            open.emplace_back();
-        else if (event == json::parse_event_t::object_end)
-            open.pop_back();
-        else if (event == json::parse_event_t::key && !open.back().insert(parsed.get<std::string>()).second)
-            throw DuplicateKey{keys, parsed.get<std::string>()};
-        keys += event == json::parse_event_t::key;
-        return true;
-    });
+    json root;
+    DuplicateRefusingBuilder builder(root);
+    json::sax_parse(text, &builder);
+    return root;
 }
 
 // "number overflow parsing '1e400'": the number, to find its line.

@@ -6,6 +6,7 @@
 #include "platform/frontend/BrowserLoop.h"
 #include "platform/frontend/DebugLines.h"
 #include "platform/frontend/DebugOverlay.h"
+#include "platform/frontend/EdgeSmoothing.h"
 #include "platform/frontend/EventPump.h"
 #include "platform/frontend/MultisampleTarget.h"
 #include "platform/frontend/SceneRenderer.h"
@@ -34,6 +35,7 @@ struct Frontend::Impl {
     std::unique_ptr<EventPump> pump;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<MultisampleTarget> multisample;
+    std::unique_ptr<EdgeSmoothing> smoothing;
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<DebugLines> lines;
     std::unique_ptr<DebugOverlay> overlay;
@@ -64,6 +66,7 @@ Frontend::~Frontend() {
     impl_->ui.reset();
     impl_->scene.reset();
     impl_->multisample.reset();
+    impl_->smoothing.reset();
     impl_->pump.reset();
 }
 
@@ -76,6 +79,7 @@ bool Frontend::open(const FrontendOptions& options, std::string& error) {
     Log& log = m.engine.log();
     m.scene = std::make_unique<SceneRenderer>(log);
     m.multisample = std::make_unique<MultisampleTarget>(log);
+    m.smoothing = std::make_unique<EdgeSmoothing>(log);
     m.ui = std::make_unique<UiRenderer>(log, NL_FONT_FILE);
     m.lines = std::make_unique<DebugLines>(log);
     m.overlay = std::make_unique<DebugOverlay>(m.window.handle(), m.window.context(), log);
@@ -196,10 +200,12 @@ void Frontend::Impl::toggleSaving() {
                              "recording does not hold those changes and will not replay exactly");
 }
 
-// The world (shapes, particles, debug lines) goes through the multisampled target when the
-// quality level asks for one; the user interface is drawn after its resolve.
+// The world (shapes, particles, debug lines) goes through the multisampled target or the edge
+// smoothing pass when the quality level asks for one; the user interface is drawn after.
 void Frontend::Impl::draw(Scene& s, int width, int height) {
-    const bool multisampled = multisample->begin(quality.current().msaaSamples, width, height);
+    const QualityPreset& level = quality.current();
+    const bool multisampled = multisample->begin(level.msaaSamples, width, height);
+    const bool smoothed = smoothing->begin(level.smoothEdges && !multisampled, width, height);
     if (const RenderWorld* world = s.system<RenderWorld>()) {
         scene->draw(*world, width, height);
     } else {
@@ -210,6 +216,8 @@ void Frontend::Impl::draw(Scene& s, int width, int height) {
     lines->flush(scene->viewProjection());
     if (multisampled)
         multisample->resolve();
+    if (smoothed)
+        smoothing->finish();
     ui->draw(s, width, height);
     overlay->setRunStatus(session ? session->status() : std::string());
     overlay->draw(s, scene->drawnShapes(), ui->quads());

@@ -29,8 +29,6 @@ float fogMode(const Fog& fog) {
     return fog.mode == "linear" ? 2.f : 1.f;
 }
 
-using LightSlot = SceneRenderer::LightSlot;
-
 LightSlot slotFor(const Light& light, Vec3 eye) {
     const SceneObject& o = light.object();
     const Vec3 c = rgb(light.color) * std::max(light.intensity, 0.f);
@@ -51,24 +49,15 @@ void shaderForm(const LightSlot& l, Vec4& pos, Vec4& dir, Vec4& color) {
     color = Vec4(l.color, l.range);
 }
 
-// Whether a light reaches any point of `box`; one that does not adds exactly nothing there
-// (its falloff and its cone both end at zero).
-bool reaches(const LightSlot& l, const Bounds& box) {
-    if (l.kind == LightSlot::Directional)
-        return true;
-    const Vec3 p = l.position;
-    if (glm::length(glm::clamp(p, box.min, box.max) - p) > l.range)
-        return false;
-    if (l.kind == LightSlot::Point)
-        return true;
-    // A spot: the box's bounding sphere against the cone (D sin(angle off the rim) is never
-    // more than the distance to it).
-    const Vec3 axis = glm::normalize(l.axis);
-    const Vec3 v = box.center() - p;
-    const float along = glm::dot(v, axis);
-    const float across = glm::length(v - axis * along);
-    const float sinHalf = std::sqrt(std::max(0.f, 1 - l.cosHalf * l.cosHalf));
-    return across * l.cosHalf - along * sinHalf <= glm::length(box.size()) * 0.5f;
+// Whether `m` turns and mirrors only by quarter turns: a box it places is its own world box.
+bool axisAligned(const Mat4& m) {
+    for (int column = 0; column < 3; ++column) {
+        const Vec3 v = glm::abs(Vec3(m[column]));
+        const float most = std::max({v.x, v.y, v.z});
+        if ((v.x > 1e-5f * most) + (v.y > 1e-5f * most) + (v.z > 1e-5f * most) != 1)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -91,8 +80,11 @@ bool SceneRenderer::ShapeProgram::build(const char* name, const char* fragment, 
 
 SceneRenderer::SceneRenderer(Log& log) : shadows_(log), particles_(log) {
     const std::string shadowed = std::string(shaders::kShadowsDefine) + shaders::kShapeFragment;
+    const std::string approximate =
+        std::string(shaders::kApproximateGammaDefine) + shaders::kShapeFragment;
     ok_ = shapes_.build("shape", shaders::kShapeFragment, log) &&
           shadowedShapes_.build("shadowed shape", shadowed.c_str(), log) &&
+          approximateShapes_.build("approximate shape", approximate.c_str(), log) &&
           sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, log);
     glGenVertexArrays(1, &emptyVao_);
     glGenQueries(1, &query_);
@@ -126,9 +118,11 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     collect(world, *camera);
+    lightsPerDraw_ = static_cast<size_t>(
+        std::clamp(world.quality().current().lightsPerDraw, 1, shaders::kMaxLights));
     chooseLights(world, *camera);
     renderShadow(world, *camera, width, height);
-    program_ = shadowSlot_ >= 0 ? &shadowedShapes_ : &shapes_;
+    program_ = &programFor(world);
     glUseProgram(program_->program.id());
     setFrameUniforms(world, *camera);
     glEnable(GL_DEPTH_TEST);
@@ -154,6 +148,12 @@ void SceneRenderer::draw(const RenderWorld& world, int width, int height) {
     stats_.drawCalls = meshes_.drawCalls() + (camera->drawSky ? 1 : 0) + (particles_.drawn() > 0);
 }
 
+const SceneRenderer::ShapeProgram& SceneRenderer::programFor(const RenderWorld& world) const {
+    if (shadowSlot_ >= 0)
+        return shadowedShapes_;
+    return world.quality().current().approximateGamma ? approximateShapes_ : shapes_;
+}
+
 void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
     opaque_.clear();
     blended_.clear();
@@ -163,6 +163,7 @@ void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
     // A shape whose box holds the near plane's corners is seen from inside: both sides drawn.
     const float t = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f);
     const float reach = camera.nearClip * std::sqrt(1 + t * t * (1 + aspect_ * aspect_));
+    occluders_.begin(eye, reach);
     for (const MeshRenderer* r : world.renderers()) {
         if (r->color.a <= 0.f)
             continue;
@@ -174,7 +175,12 @@ void SceneRenderer::collect(const RenderWorld& world, const Camera& camera) {
                             glm::all(glm::lessThanEqual(eye, box.max + reach));
         const Item item{r, box, glm::length(box.center() - eye), !blended && !inside};
         (blended ? blended_ : opaque_).push_back(item);
+        if (!blended && r->shape == "box" && axisAligned(r->object().localToWorld()))
+            occluders_.offer(box);
     }
+    const auto hidden = [this](const Item& item) { return occluders_.hides(item.box); };
+    std::erase_if(opaque_, hidden);
+    std::erase_if(blended_, hidden);
     // Front to back saves fill on opaque shapes; back to front is needed for blending.
     std::sort(opaque_.begin(), opaque_.end(),
               [](auto& a, auto& b) { return a.distance < b.distance; });
@@ -260,14 +266,14 @@ void SceneRenderer::renderShadow(const RenderWorld& world, const Camera& camera,
     glViewport(0, 0, width, height);
 }
 
-// Only the lights that reach the shape's box go to the shader: most shapes see two or three.
+// Only the lights that reach the shape's box go to the shader (at most the level's number of
+// them, the strongest): most shapes see two or three.
 int SceneRenderer::uploadLightsFor(const Bounds& box) {
     Vec4 pos[shaders::kMaxLights], dir[shaders::kMaxLights], color[shaders::kMaxLights];
     GLsizei n = 0;
     int shadowIndex = -1;
-    for (size_t k = 0; k < frameLights_.size(); ++k) {
-        if (!reaches(frameLights_[k], box))
-            continue;
+    lightsFor(frameLights_, box, lightsPerDraw_, drawLights_);
+    for (size_t k : drawLights_) {
         shaderForm(frameLights_[k], pos[n], dir[n], color[n]);
         if (static_cast<int>(k) == shadowSlot_)
             shadowIndex = n;
@@ -307,7 +313,8 @@ void SceneRenderer::drawTiledPart(const Item& item, ShapeMeshes::Kind kind, cons
     }
     const bool cull = item.cullBackFaces && kind == ShapeMeshes::Box;
     for (const ShapeTile& tile : tiles_)
-        drawLit(tile.box, [&] { drawPart(ShapeMeshes::Face, tile.model, cull); });
+        if (!occluders_.hides(tile.box))
+            drawLit(tile.box, [&] { drawPart(ShapeMeshes::Face, tile.model, cull); });
 }
 
 // Uploads the lights reaching `box`, then draws; while counting, the samples drawn are added up.
@@ -323,6 +330,7 @@ template <class Draw> void SceneRenderer::drawLit(const Bounds& box, const Draw&
     GLuint samples = 0; // the 32-bit query also links in the page (GLES 3.0)
     glGetQueryObjectuiv(query_, GL_QUERY_RESULT, &samples);
     stats_.litSamples += static_cast<long long>(samples);
+    stats_.hiddenDraws += samples == 0;
     stats_.lightEvaluations += static_cast<long long>(samples) * lights;
 }
 

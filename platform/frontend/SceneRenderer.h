@@ -6,8 +6,11 @@
 // Needs a current GL context. Internal.
 #include "platform/core/MathTypes.h"
 #include "platform/frontend/GlProgram.h"
+#include "platform/frontend/LightReach.h"
+#include "platform/frontend/Occluders.h"
 #include "platform/frontend/ParticleRenderer.h"
 #include "platform/frontend/ShadowMap.h"
+#include "platform/frontend/SceneShaders.h"
 #include "platform/frontend/ShapeMeshes.h"
 #include "platform/frontend/ShapeTiles.h"
 #include "platform/render/Frustum.h"
@@ -31,6 +34,9 @@ struct RenderStats {
     /// unless counting is on (see SceneRenderer::setCounting).
     long long litSamples = 0;
     long long lightEvaluations = 0;
+    /// Lit draws of which no sample was left in view (hidden behind nearer ones), 0 unless
+    /// counting is on: what culling hidden rooms could save at most.
+    int hiddenDraws = 0;
 };
 
 /// The light the renderer carries with the view: dim, so the scene's lamps still lead.
@@ -67,17 +73,6 @@ class SceneRenderer {
     /// The travelling view light's settings.
     ViewLight& viewLight() { return viewLight_; }
 
-    /// A light chosen for the frame.
-    struct LightSlot {
-        enum Kind { Point, Spot, Directional } kind; // as the shader numbers them
-        Vec3 position, axis; // axis: the way it shines (spots and directional lights)
-        float range;         // metres, > 0
-        float cosHalf;       // of a spot's half angle
-        Vec3 color;          // times intensity
-        float score;         // lower is chosen first
-        const Light* light;  // null for the view light
-    };
-
   private:
     struct Item {
         const MeshRenderer* renderer;
@@ -98,6 +93,7 @@ class SceneRenderer {
     int uploadLightsFor(const Bounds& box);
     void renderShadow(const RenderWorld& world, const Camera& camera, int width, int height);
     void setFrameUniforms(const RenderWorld& world, const Camera& camera);
+    const ShapeProgram& programFor(const RenderWorld& world) const;
     void drawShape(const Item& item);
     void drawTiledPart(const Item& item, ShapeMeshes::Kind kind, const Mat4& model);
     template <class Draw> void drawLit(const Bounds& box, const Draw& draw);
@@ -107,6 +103,7 @@ class SceneRenderer {
 
     ShapeProgram shapes_;
     ShapeProgram shadowedShapes_;
+    ShapeProgram approximateShapes_; // the display curve approximated
     const ShapeProgram* program_ = &shapes_; // the one drawing this frame
     GlProgram sky_;
     ShapeMeshes meshes_;
@@ -117,9 +114,12 @@ class SceneRenderer {
     std::vector<Item> opaque_;
     std::vector<Item> blended_;
     std::vector<ShapeTile> tiles_;
+    Occluders occluders_;
     Frustum frustum_;
     Vec3 eye_{0};
     std::vector<LightSlot> frameLights_;
+    std::vector<size_t> drawLights_; // indices into frameLights_ of the draw's lights
+    size_t lightsPerDraw_ = shaders::kMaxLights;
     ShadowMap shadows_;
     std::vector<const MeshRenderer*> casters_;
     ParticleRenderer particles_;

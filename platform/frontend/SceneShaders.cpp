@@ -3,6 +3,7 @@
 namespace nl::shaders {
 
 const char* const kShadowsDefine = "#define NL_SHADOWS 1\n";
+const char* const kApproximateGammaDefine = "#define NL_APPROXIMATE_GAMMA 1\n";
 
 const char* const kShapeVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -49,16 +50,23 @@ float lit(vec3 n) {
     vec4 p = uShadowMatrix * vec4(vWorld + n * 0.02, 1.0);
     vec3 q = p.xyz / p.w;
     if (q.x <= 0.0 || q.x >= 1.0 || q.y <= 0.0 || q.y >= 1.0 || q.z >= 1.0) return 1.0;
-    float texel = 1.0 / 1024.0;
-    float sum = 0.0;
-    sum += texture(uShadowMap, vec3(q.xy + vec2(-texel, -texel), q.z));
-    sum += texture(uShadowMap, vec3(q.xy + vec2(texel, -texel), q.z));
-    sum += texture(uShadowMap, vec3(q.xy + vec2(-texel, texel), q.z));
-    sum += texture(uShadowMap, vec3(q.xy + vec2(texel, texel), q.z));
-    return sum * 0.25;
+    // One filtered look-up compares the four nearest texels and blends them: four of them
+    // spread a texel apart cost a software renderer a tenth of the frame for the same look.
+    return texture(uShadowMap, q);
 }
 #else
 float lit(vec3 n) { return 1.0; }
+#endif
+
+// The display curve, x to the 1 / 2.2. The approximate variant (kApproximateGammaDefine) blends
+// the square and fourth roots instead of a software renderer's log and exp per channel.
+#ifdef NL_APPROXIMATE_GAMMA
+vec3 display(vec3 x) {
+    vec3 r = sqrt(x);
+    return mix(sqrt(r), r, 0.858);
+}
+#else
+vec3 display(vec3 x) { return pow(x, vec3(1.0 / 2.2)); }
 #endif
 
 float vignette() {
@@ -117,7 +125,7 @@ void main() {
     float rim = 1.0 - max(dot(n, v), 0.0);
     colour += uHighlight * vec3(0.85, 0.65, 0.3) * (0.35 + 0.9 * rim * rim);
     colour *= vignette();
-    fragColor = vec4(pow(max(colour * uBrightness, vec3(0.0)), vec3(1.0 / 2.2)), uColor.a);
+    fragColor = vec4(display(max(colour * uBrightness, vec3(0.0))), uColor.a);
 }
 )";
 
@@ -171,6 +179,38 @@ void main() {
     vec2 q = gl_FragCoord.xy / uScreen - 0.5;
     colour *= 1.0 - 0.6 * dot(q, q);
     fragColor = vec4(pow(max(colour * uBrightness, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+const char* const kEdgeSmoothingFragment = R"(
+uniform sampler2D uPicture; // the finished scene, filtered linearly, clamped at its borders
+uniform vec2 uTexel;        // 1 / the picture's size
+out vec4 fragColor;
+
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    vec2 uv = gl_FragCoord.xy * uTexel;
+    vec3 centre = texture(uPicture, uv).rgb;
+    float nw = luma(textureOffset(uPicture, uv, ivec2(-1, 1)).rgb);
+    float ne = luma(textureOffset(uPicture, uv, ivec2(1, 1)).rgb);
+    float sw = luma(textureOffset(uPicture, uv, ivec2(-1, -1)).rgb);
+    float se = luma(textureOffset(uPicture, uv, ivec2(1, -1)).rgb);
+    float m = luma(centre);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    // Along the edge: at right angles to the brightness gradient, stretched where the edge is
+    // nearly level or upright so the blend reaches along it, at most 8 pixels each way.
+    vec2 gradient = vec2((ne + se) - (nw + sw), (nw + ne) - (sw + se));
+    vec2 along = vec2(-gradient.y, gradient.x);
+    float damp = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 near = 0.5 * (texture(uPicture, uv - along / 6.0).rgb + texture(uPicture, uv + along / 6.0).rgb);
+    vec3 far = 0.5 * near + 0.25 * (texture(uPicture, uv - along * 0.5).rgb +
+                                    texture(uPicture, uv + along * 0.5).rgb);
+    // The wider blend crossed another edge when it leaves the neighbourhood's range.
+    float f = luma(far);
+    fragColor = vec4(f < lo || f > hi ? near : far, 1.0);
 }
 )";
 

@@ -5,6 +5,8 @@ namespace nl::shaders {
 
 /// Put in front of kShapeFragment for its shadowed variant.
 extern const char* const kShadowsDefine;
+/// Put in front of kShapeFragment for its variant with a cheaper display curve.
+extern const char* const kApproximateGammaDefine;
 /// Lit shapes: world position and normal out, per-pixel lighting and fog in the fragment body.
 extern const char* const kShapeVertex;
 /// Up to kMaxLights lights (point, spot, directional), ambient, emission, fog, gamma.
@@ -13,6 +15,9 @@ extern const char* const kShapeFragment;
 extern const char* const kSkyVertex;
 /// Gradient sky with stars and a moon, turned about the vertical axis by uRotation.
 extern const char* const kSkyFragment;
+/// Edge smoothing over the finished scene (drawn with kSkyVertex's full-screen triangle): each
+/// pixel blended with its neighbours along the edge it lies on, if any.
+extern const char* const kEdgeSmoothingFragment;
 /// Depth only, for shadow maps.
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;

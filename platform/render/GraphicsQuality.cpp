@@ -7,11 +7,14 @@
 namespace nl {
 
 namespace {
-// Low trades tearing for frame rate on weak phones; medium and high wait for the display.
+// Low trades tearing for frame rate on weak phones, and lights each shape with its three
+// strongest lights; medium and high wait for the display. High smooths its edges with a pass
+// over the picture rather than 4x multisampling, which cost a software renderer four times the
+// shading of every pixel.
 constexpr std::array<QualityPreset, GraphicsQuality::kLevelCount> kPresets{{
-    {"Low", 0, 0, false},
-    {"Medium", 1, 2, false},
-    {"High", 1, 4, true},
+    {"Low", 0, 0, false, false, 3, true},
+    {"Medium", 1, 2, false, false, 9, false},
+    {"High", 1, 0, true, true, 9, false},
 }};
 } // namespace
 

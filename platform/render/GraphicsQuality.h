@@ -15,8 +15,16 @@ struct QualityPreset {
     /// Multisample count the scene is drawn with: 0 (off), 2 or 4 (none where the driver
     /// offers only more).
     int msaaSamples;
+    /// Whether the scene's edges are smoothed by one pass over the finished picture: on a
+    /// renderer that shades every sample (software GL) far cheaper than multisampling.
+    bool smoothEdges;
     /// Whether lights cast shadows.
     bool shadows;
+    /// Most lights one shape (or tile of a big face) is lit by: the strongest of those that
+    /// reach it. The renderer takes at most 9.
+    int lightsPerDraw;
+    /// Whether the display curve is a cheaper close fit (within about 3 levels of 255).
+    bool approximateGamma;
 };
 
 class GraphicsQuality {

@@ -1,6 +1,7 @@
 // The bot walks the house with the stick and the look area alone.
 #include "bot/Bot.h"
 #include "game/menus/SettingsKeys.h"
+#include "game/player/JoyStick.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,26 @@ TEST(BotWalkTest, WalksFromTheBedroomThroughTheCorridorToTheGarageOpeningTheDoor
     EXPECT_TRUE(bot.done()) << bot.failure() << " at " << bot.current();
     const Vec3 at = house.find("Player")->position();
     EXPECT_LT(glm::length(Vec2(at.x - 33, at.z - 17)), 0.7f) << at.x << ", " << at.z;
+}
+
+// The game lets go of a held stick when it hands control back (a new morning, out of hiding, the
+// end of a pause) while the thumb is still on it: the bot lifts its thumb and walks on.
+TEST(BotWalkTest, WalksOnWhenTheGameLetsGoOfTheStickUnderItsThumb) {
+    test::GameFixture game;
+    keys::Difficulty.write(game.engine.settings(), 4);
+    keys::Wispeth.write(game.engine.settings(), 0);
+    Scene& house = game.loadHouse();
+    JoyStick* stick = house.findPath("Canvas/Joystick")->get<JoyStick>();
+    Bot bot(game.engine);
+    bot.add(Bot::walk("into the kitchen", {14, 0, 11}));
+    for (int frame = 0; frame < 60 * 60 && bot.update(); ++frame) {
+        if (frame % 150 == 0 && !stick->Idle)
+            stick->Idle = true;
+        game.engine.frame(1.f / 60.f);
+    }
+    EXPECT_TRUE(bot.done()) << bot.failure() << " at " << bot.current();
+    const Vec3 at = house.find("Player")->position();
+    EXPECT_LT(glm::length(Vec2(at.x - 14, at.z - 11)), 0.7f) << at.x << ", " << at.z;
 }
 
 // With a planner the bot does not give up: a step that cannot be done is planned again from

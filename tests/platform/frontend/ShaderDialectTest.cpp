@@ -57,11 +57,15 @@ TEST_P(ShaderDialectTest, EveryBodyCompilesAndLinks) {
                     {"depth", shaders::kDepthVertex, shaders::kDepthFragment},
                     {"particles", shaders::kParticleVertex, shaders::kParticleFragment},
                     {"ui", shaders::kUiVertex, shaders::kUiFragment},
-                    {"static", shaders::kUiVertex, shaders::kStaticFragment}};
-    const std::string shadowed = std::string(shaders::kShadowsDefine) + shaders::kShapeFragment;
-    GlProgram withShadows;
-    EXPECT_TRUE(withShadows.build("shadowed shape", shaders::kShapeVertex, shadowed.c_str(),
-                                  t.engine.log(), GetParam().dialect));
+                    {"static", shaders::kUiVertex, shaders::kStaticFragment},
+                    {"edge smoothing", shaders::kSkyVertex, shaders::kEdgeSmoothingFragment}};
+    for (const char* define : {shaders::kShadowsDefine, shaders::kApproximateGammaDefine}) {
+        const std::string variant = std::string(define) + shaders::kShapeFragment;
+        GlProgram program;
+        EXPECT_TRUE(program.build("shape variant", shaders::kShapeVertex, variant.c_str(),
+                                  t.engine.log(), GetParam().dialect))
+            << define;
+    }
     for (const auto& p : programs) {
         GlProgram program;
         EXPECT_TRUE(program.build(p.name, p.vertex, p.fragment, t.engine.log(), GetParam().dialect))
