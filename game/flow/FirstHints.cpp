@@ -4,6 +4,7 @@
 #include "game/enemies/WispethAI.h"
 #include "game/items/DoorInteraction.h"
 #include "game/items/Interact.h"
+#include "game/player/CharacterControl.h"
 #include "game/puzzles/EnterBearTrap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -21,6 +22,7 @@ void FirstHints::reflect(Reflector& r) {
     r.field("Grandpa", Grandpa);
     r.field("NOS", NOS);
     r.field("DoorScript", DoorScript);
+    r.field("PlayerScript", PlayerScript);
     r.field("Trap", Trap);
     r.field("Inventory", Inventory);
     r.field("Panel", line.Panel);
@@ -47,6 +49,11 @@ const char* FirstHints::text(Encounter e) {
 }
 
 void FirstHints::update() {
+    // The locked text coming on while the player has control: the night's reset also tries the
+    // study door, with the screen dark, and its text may still be on when control comes back.
+    const bool lockedText = DoorScript->DoorIsLockedText->activeSelf();
+    lockedDoorTried_ = lockedText && !lockedTextBefore_ && PlayerScript->canMove;
+    lockedTextBefore_ = lockedText;
     for (int i = 0; i < kEncounterCount; ++i) {
         const auto e = static_cast<Encounter>(i);
         if (!met_[i] && happening(e)) {
@@ -76,7 +83,7 @@ bool FirstHints::happening(Encounter e) const {
     case Chase:
         return chased();
     case LockedDoor:
-        return DoorScript->DoorIsLockedText->activeSelf();
+        return lockedDoorTried_;
     case Trapped: // a trap that let go is removed
         return Trap.get() && Trap->PlayerStucked;
     case CarryOne: {

@@ -11,6 +11,7 @@
 
 namespace nl {
 
+class CharacterControl;
 class ChasingEnemy;
 class DoorInteraction;
 class EnterBearTrap;
@@ -26,6 +27,9 @@ class FirstHints : public Behaviour {
     Ref<ChasingEnemy> Muldra, Grandpa, NOS;
     /// Its locked-door text.
     Ref<DoorInteraction> DoorScript;
+    /// The player; the locked door counts only when tried while they have control (the
+    /// night's reset tries the study door by itself).
+    Ref<CharacterControl> PlayerScript;
     Ref<EnterBearTrap> Trap;
     Ref<Interact> Inventory;
     ScreenLine line;
@@ -45,6 +49,8 @@ class FirstHints : public Behaviour {
     bool chased() const;
 
     std::array<bool, kEncounterCount> met_{};
+    bool lockedTextBefore_ = false;
+    bool lockedDoorTried_ = false;
     std::deque<Encounter> waiting_;
 };
 

@@ -102,7 +102,9 @@ void DoorInteraction::runLockedTextTimer() {
 
 void DoorInteraction::toggle(int number) { doors.at(number - 1)->PlayAnimationDoor(); }
 
-void DoorInteraction::press(int number) { doors.at(number - 1)->toggleAloud(); }
+void DoorInteraction::press(int number) {
+    doors.at(number - 1)->toggleAloud(object().position());
+}
 
 void DoorInteraction::Door4() {
     if (!Pickup->HasOldKey) {

@@ -5,6 +5,8 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/ui/UiText.h"
 
 #include <algorithm>
@@ -62,10 +64,19 @@ void SoundCaptions::update() {
     show();
 }
 
+// Under bed 1 the hiding view faces the door the player had their back to: told from the
+// player's own eyes, an enemy coming in at that door was "behind".
+const SceneObject& SoundCaptions::view() const {
+    const RenderWorld* render = scene().system<RenderWorld>();
+    const Camera* drawn = render ? render->activeCamera() : nullptr;
+    return drawn ? drawn->object() : *Listener;
+}
+
 std::string SoundCaptions::side(Vec3 from) const {
-    const Vec3 d = from - Listener->position();
-    const float ahead = glm::dot(d, Listener->forward());
-    const float right = glm::dot(d, Listener->right());
+    const SceneObject& eye = view();
+    const Vec3 d = from - eye.position();
+    const float ahead = glm::dot(d, eye.forward());
+    const float right = glm::dot(d, eye.right());
     const float angle = std::atan2(right, ahead) * 57.29578f;
     if (std::abs(angle) < 45)
         return "ahead";

@@ -34,7 +34,8 @@ class SoundCaptions : public Behaviour {
         void reflect(Reflector& r);
     };
 
-    /// The view the sides are told from.
+    /// The player's ears: earshot is measured from here. The sides are told from the view on
+    /// screen: this, or while hiding the hiding place's camera, which may face anywhere.
     Ref<SceneObject> Listener;
     std::vector<Heard> sounds;
     std::vector<Walker> walkers;
@@ -53,10 +54,11 @@ class SoundCaptions : public Behaviour {
     void reflect(Reflector& r) override;
     void update() override;
 
-    /// "left", "right", "ahead" or "behind": where `from` lies seen from the listener.
+    /// "left", "right", "ahead" or "behind": where `from` lies seen from the view on screen.
     std::string side(Vec3 from) const;
 
   private:
+    const SceneObject& view() const;
     void hear(const std::string& caption, std::optional<Vec3> from);
     void listen();
     void show();

@@ -182,9 +182,10 @@ void DesktopControls::updateStick(Scene& scene, Input& input) {
         const UiBox box = stick->get<UiRect>()->screenBox();
         stickCentre_ = box.min + box.size * 0.5f;
         stickPointer_ = slots_.acquire(kStickFinger);
-        input.pointerDown(stickPointer_, stickCentre_ + dir * box.size * stickReach_);
+        // The thumb lands on the stick's middle and pushes from there: pressed at its rim, a
+        // push straight left fell a rounding error outside the stick, onto the look area.
+        input.pointerDown(stickPointer_, stickCentre_);
         lastStickSize_ = box.size;
-        return;
     }
     input.pointerMove(stickPointer_, stickCentre_ + dir * lastStickSize_ * stickReach_);
 }

@@ -90,5 +90,36 @@ TEST_F(HouseKeysTest, EveryPlayButtonDeclaresTheRoleItServes) {
     }
 }
 
+// Each movement key, alone or with another, walks the player its way: the keys hold a finger on
+// the on-screen stick, and a push straight left once landed on the look area instead.
+TEST_F(HouseKeysTest, EachMovementKeyWalksThePlayerItsWay) {
+    const struct {
+        const char* keys;
+        Vec2 move; // x right, y forward
+    } cases[] = {
+        {"W", {0, 1}},    {"S", {0, -1}},  {"A", {-1, 0}},    {"D", {1, 0}},
+        {"W+A", {-1, 1}}, {"W+D", {1, 1}}, {"S+A", {-1, -1}}, {"S+D", {1, -1}},
+    };
+    SceneObject& player = at("Player");
+    for (const auto& c : cases) {
+        player.setPosition(Vec3(7, 0.05f, 23)); // bedroom 1's open floor, facing +z
+        player.setRotation(Quat(1, 0, 0, 0));
+        game.frames(3);
+        const Vec3 from = player.position();
+        controls.setMove(c.move);
+        for (int i = 0; i < 25; ++i) {
+            controls.update(*house, *input);
+            game.frames(1);
+        }
+        controls.setMove(Vec2(0));
+        controls.update(*house, *input);
+        game.frames(1);
+        const Vec3 walked = player.position() - from;
+        const Vec3 want = glm::normalize(player.right() * c.move.x + player.forward() * c.move.y);
+        EXPECT_GT(glm::dot(Vec3(walked.x, 0, walked.z), want), 1.f)
+            << c.keys << " walked " << walked.x << "," << walked.z;
+    }
+}
+
 } // namespace
 } // namespace nl

@@ -1,14 +1,16 @@
 // What the look ray offers in the real house: every drawer and hatch can be looked at from where
-// a player stands in front of it.
+// a player stands in front of it, and every item of every layout from floor a player can reach.
 #include "game/enemies/EnemyOpenDoor.h"
 #include "game/items/Door.h"
 #include "game/items/DoorInteraction.h"
 #include "game/items/LookProbe.h"
 #include "platform/core/VectorMath.h"
 #include "platform/ui/UiText.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/HouseRun.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,57 @@ TEST_F(OffersTest, AnItemGlowsWithinReachOnly) {
         key->setPosition(eye.position() + eye.forward() * away);
         game.frames(1);
         EXPECT_EQ(part.highlight > 0, away < 3) << away;
+    }
+}
+
+// Every item of every layout lies where the look ray reaches it (3 m, the item probe's reach)
+// from floor the player fits on, standing or crouched, from a good few places round it: two
+// layouts once put an item under the head of bedroom 1's bed, where no look could reach it.
+TEST(ItemsInReach, EveryItemOfEveryLayoutIsSeenFromFloorThePlayerStandsOn) {
+    constexpr float kReach = 3, kStandingEye = test::HouseRun::kEyeHeight, kCrouchedEye = 0.64f;
+    for (int layout = 1; layout <= 4; ++layout) {
+        test::Choices choices;
+        choices.layout = layout;
+        choices.difficulty = 4; // Practice: nobody comes
+        test::HouseRun house(choices);
+        house.wake();
+        const PhysicsWorld& physics = *house.current().system<PhysicsWorld>();
+        const SceneObject& player = house.at("Player");
+        const auto fits = [&](Vec3 at) {
+            for (float height : {0.35f, 0.9f})
+                for (SceneObject* o :
+                     physics.overlapSphere(Vec3(at.x, height, at.z), 0.32f, kDefaultRaycastLayers,
+                                           TriggerQuery::Ignore))
+                    if (o != &player)
+                        return false;
+            return true;
+        };
+        for (const SceneObject* item :
+             house.at("Items/Layouts/Layout" + std::to_string(layout)).children()) {
+            if (!item->get<PhysicsBody>())
+                continue; // the layout's fall-back volume
+            const Vec3 lies = item->position();
+            int sightlines = 0;
+            for (float r : {0.5f, 0.8f, 1.2f, 1.7f, 2.3f})
+                for (int step = 0; step < 24; ++step) {
+                    const float angle = glm::radians(15.f * step);
+                    const Vec3 at(lies.x + r * std::cos(angle), 0, lies.z + r * std::sin(angle));
+                    if (!fits(at))
+                        continue;
+                    for (float eyeHeight : {kStandingEye, kCrouchedEye}) {
+                        const Vec3 eye(at.x, eyeHeight, at.z);
+                        const auto hit = physics.raycast(eye, lies - eye, kReach,
+                                                         lookprobe::kInitialMask.inverted());
+                        bool seen = false;
+                        for (const SceneObject* o = hit ? hit->object : nullptr; o && !seen;
+                             o = o->parent())
+                            seen = o == item;
+                        sightlines += seen;
+                    }
+                }
+            EXPECT_GE(sightlines, 5) << "layout " << layout << ": " << item->name() << " at "
+                                     << lies.x << "," << lies.y << "," << lies.z;
+        }
     }
 }
 

@@ -17,6 +17,26 @@ using test::HouseRun;
 
 constexpr test::Choices kAlone{4, 0, 0, 0};
 
+Vec2 centre(HouseRun& house, std::string_view path) {
+    const UiBox box = house.get<UiRect>(path).screenBox();
+    return box.min + box.size * 0.5f;
+}
+
+/// Degrees the view turns for a mouse drag of `pixels` across the look area, a few frames long.
+float turnedByDrag(HouseRun& house, float pixels) {
+    const float yaw = house.at("Player").eulerAngles().y;
+    const Vec2 look = centre(house, "Canvas/TouchScreen") + Vec2(200, 0);
+    house.input().pointerDown(Input::kMouseLeft, look);
+    house.frames(1, HouseRun::kFrame);
+    for (int i = 1; i <= 5; ++i) {
+        house.input().pointerMove(Input::kMouseLeft, look + Vec2(pixels * i / 5, 0));
+        house.frames(1, HouseRun::kFrame);
+    }
+    house.input().pointerUp(Input::kMouseLeft, look + Vec2(pixels, 0));
+    house.frames(1, HouseRun::kFrame);
+    return std::abs(deltaAngle(yaw, house.at("Player").eulerAngles().y));
+}
+
 class PlayerPurpose : public ::testing::Test {
   protected:
     void SetUp() override { house.wake(); }
@@ -27,14 +47,10 @@ class PlayerPurpose : public ::testing::Test {
         house.at("Player").setEulerAngles({0, 90, 0});
         house.frames(3, HouseRun::kFrame);
     }
-    Vec2 centre(std::string_view path) {
-        const UiBox box = house.get<UiRect>(path).screenBox();
-        return box.min + box.size * 0.5f;
-    }
     /// How far the player walks in one second with the stick pushed forward by `push` of its reach.
     float walked(float push) {
         const UiBox stick = house.get<UiRect>("Canvas/Joystick").screenBox();
-        const Vec2 from = centre("Canvas/Joystick");
+        const Vec2 from = centre(house, "Canvas/Joystick");
         const Vec3 start = house.at("Player").position();
         house.input().pointerDown(2, from);
         house.input().pointerMove(2, from + Vec2(0, -push * stick.size.y * 0.5f));
@@ -56,16 +72,7 @@ TEST_F(PlayerPurpose, TheStickWalksThePlayerAsFarAsItIsPushedAndTheLookAreaTurns
     EXPECT_NEAR(walked(0.5f), full / 2, full * 0.15f) << "no dead zone, no run threshold";
     EXPECT_FALSE(house.shown("Player/Footsteps")) << "the steps stop with the stick";
 
-    const float yaw = house.at("Player").eulerAngles().y;
-    const Vec2 look = centre("Canvas/TouchScreen") + Vec2(200, 0);
-    house.input().pointerDown(3, look);
-    for (int i = 1; i <= 5; ++i) {
-        house.input().pointerMove(3, look + Vec2(20.f * i, 0));
-        house.frames(1, HouseRun::kFrame);
-    }
-    house.input().pointerUp(3, look + Vec2(100, 0));
-    house.frames(1, HouseRun::kFrame);
-    EXPECT_GT(std::abs(deltaAngle(yaw, house.at("Player").eulerAngles().y)), 5.f);
+    EXPECT_GT(turnedByDrag(house, 100), 5.f);
 }
 
 TEST_F(PlayerPurpose, TheCrouchButtonLowersAndSlowsThePlayerAndStandUndoesIt) {

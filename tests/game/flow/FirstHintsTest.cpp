@@ -7,6 +7,7 @@
 #include "game/items/Interact.h"
 #include "game/menus/Scenes.h"
 #include "game/menus/SettingsKeys.h"
+#include "game/player/CharacterControl.h"
 #include "game/puzzles/EnterBearTrap.h"
 #include "platform/core/VectorMath.h"
 #include "platform/navigation/NavAgent.h"
@@ -94,6 +95,25 @@ TEST_F(FirstHintsTest, TwoAtOnceShowOneAfterTheOther) {
     run(6.2f);
     ASSERT_TRUE(hintShown());
     EXPECT_EQ(hint(), FirstHints::text(FirstHints::CarryOne));
+}
+
+// A lost day's reset tries the study door itself while the screen is dark: no hint comes of it,
+// then or when the morning gives control back; the player's own try still brings it.
+TEST_F(FirstHintsTest, TheNightsOwnTryOfTheStudyDoorBringsNoHint) {
+    CharacterControl& player = get<CharacterControl>("Player");
+    player.DeadPlayer();
+    bool lostControl = false, hinted = false;
+    for (float t = 0; t < 30 && !(lostControl && player.canMove); t += kFrame) {
+        frames(1, kFrame);
+        lostControl |= !player.canMove;
+        hinted |= hintShown();
+    }
+    ASSERT_TRUE(lostControl && player.canMove) << "the next morning gives control back";
+    run(4);
+    EXPECT_FALSE(hinted || hintShown()) << hint();
+    get<DoorInteraction>("Player").Door4();
+    frames(1, kFrame);
+    EXPECT_EQ(hint(), FirstHints::text(FirstHints::LockedDoor));
 }
 
 // The bot and a thumb press through the guide's lines: nothing on its canvas takes a press.

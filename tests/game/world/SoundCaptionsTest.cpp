@@ -4,9 +4,12 @@
 #include "game/enemies/EnemyOpenDoor.h"
 #include "game/menus/Scenes.h"
 #include "game/menus/SettingsKeys.h"
+#include "game/player/HidePlayer.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/VectorMath.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/ui/UiText.h"
 #include "tests/support/MenuScene.h"
 
@@ -108,6 +111,31 @@ TEST_F(SoundCaptionsTest, TheStoredSettingTurnsThemOff) {
     get<SoundSource>("Puzzles/FallingVase/Vase").play();
     frames(1, kFrame);
     EXPECT_FALSE(captionShown());
+}
+
+// While hiding the sides are told from the hiding place's view on screen, whichever way the
+// player faced when they crawled in.
+TEST_F(SoundCaptionsTest, WhileHidingTheSideIsToldFromTheHidingView) {
+    openHouse();
+    HidePlayer& bed = get<HidePlayer>("Hiding/Bed1Hide");
+    bed.Hide();
+    frames(5, kFrame);
+    ASSERT_TRUE(bed.hiding);
+    const SceneObject& view = current().system<RenderWorld>()->activeCamera()->object();
+    ASSERT_NE(&view, &at("Player/Head/Eyes/Camera")) << "the hiding place's camera is drawn";
+    at("Player").setRotation(lookRotation(-view.forward())); // their back to what the view sees
+    frames(1, kFrame);
+    SceneObject& vase = at("Puzzles/FallingVase/Vase");
+    const Vec3 flat = glm::normalize(Vec3(view.forward().x, 0, view.forward().z));
+    for (const auto& [away, expected] :
+         {std::pair{3.f, "A vase smashes, ahead"}, {-3.f, "A vase smashes, behind"}}) {
+        vase.setPosition(view.position() + flat * away);
+        get<SoundSource>("Puzzles/FallingVase/Vase").play();
+        frames(1, kFrame);
+        EXPECT_TRUE(hasLine(expected)) << captions();
+        get<SoundSource>("Puzzles/FallingVase/Vase").stop();
+        run(3);
+    }
 }
 
 } // namespace
