@@ -114,6 +114,10 @@ void CharacterControl::reflectOperations(Reflector& r) {
 void CharacterControl::start() {
     lookXLimit = 75;
     characterController.set(object().get<CharacterCapsule>());
+    // The look speed chosen on the setup screen counts from the first morning, not only once
+    // the game comes back from a pause.
+    if (keys::sens.written(settings()))
+        lookSpeed = keys::sens.read(settings());
 }
 
 void CharacterControl::update() {

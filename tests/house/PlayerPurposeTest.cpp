@@ -75,6 +75,20 @@ TEST_F(PlayerPurpose, TheStickWalksThePlayerAsFarAsItIsPushedAndTheLookAreaTurns
     EXPECT_GT(turnedByDrag(house, 100), 5.f);
 }
 
+// The look speed stored on the setup screen turns the view from the first morning on: it was
+// read only when the game came back from a pause, so the setup screen's slider did nothing at
+// first.
+TEST(PlayerLookSpeed, TheStoredLookSpeedTurnsTheViewFromTheFirstMorning) {
+    const auto turned = [](float lookSpeed) {
+        HouseRun house{kAlone};
+        keys::sens.write(house.engine.settings(), lookSpeed);
+        house.wake();
+        return turnedByDrag(house, 20);
+    };
+    const float slow = turned(0.1f), fast = turned(0.6f);
+    EXPECT_NEAR(fast / slow, 6.f, 0.6f) << slow << " and " << fast << " degrees";
+}
+
 TEST_F(PlayerPurpose, TheCrouchButtonLowersAndSlowsThePlayerAndStandUndoesIt) {
     inTheCorridor();
     const float eye = house.at(HouseRun::kEye).position().y;
@@ -107,7 +121,8 @@ TEST_F(PlayerPurpose, EachBedHidesThePlayerFromEveryEnemyUntilTheyComeOut) {
         {"Hiding/Bed2Hide", "Canvas/HideButtonBed2", "Canvas/StopHideButtonBed2", "Hiding/Bed2Cam"},
     };
     const auto told = [&] {
-        return house.get<Muldra>("Enemies/Muldra").HidingCheck && house.get<Grandpa>("Enemies/Grandpa").HidingCheck &&
+        return house.get<Muldra>("Enemies/Muldra").HidingCheck &&
+               house.get<Grandpa>("Enemies/Grandpa").HidingCheck &&
                house.get<NOS>("Enemies/NOS").HidingCheck;
     };
     for (const auto& b : beds) {
@@ -158,7 +173,8 @@ TEST_F(PlayerPurpose, TheCrawlHolesTheTrackerAndTheFenceKnowWhereThePlayerIs) {
     goTo({8, 0.05f, 18.25f});
     EXPECT_TRUE(tracker.Inside);
     EXPECT_FALSE(tracker.Outside);
-    EXPECT_LT(glm::distance(house.at("HandRig").position(), house.at(HouseRun::kEye).position()), 0.5f)
+    EXPECT_LT(glm::distance(house.at("HandRig").position(), house.at(HouseRun::kEye).position()),
+              0.5f)
         << "the hand rig follows the player's view";
 }
 
