@@ -95,30 +95,8 @@ END {
             row = row " " escapedAt[l, lay[j]] + 0 "/" playedAt[l, lay[j]] + 0 " |"
         print row
     }
-    print ""
-    print "What caught the player (lost days over all games of the level):"
-    print ""
-    header = "| level |"; rule = "|---|"
-    for (e in enemies) { header = header " " e " |"; rule = rule "---|" }
-    print header; print rule
-    for (i = 1; i <= nl; ++i) {
-        l = order[i]; row = "| " l " |"
-        for (e in enemies)
-            row = row " " by[l, e] + 0 " |"
-        print row
-    }
-    print ""
-    print "Where the player was caught:"
-    print ""
-    header = "| level |"; rule = "|---|"
-    for (r in rooms) { header = header " " r " |"; rule = rule "---|" }
-    print header; print rule
-    for (i = 1; i <= nl; ++i) {
-        l = order[i]; row = "| " l " |"
-        for (r in rooms)
-            row = row " " where[l, r] + 0 " |"
-        print row
-    }
+    countTable("What caught the player (lost days over all games of the level):", enemies, by)
+    countTable("Where the player was caught:", rooms, where)
     writeChart()
     if (check && failed) {
         print "tools/balance: the house was not escaped in every game at a level that must always be escaped" > "/dev/stderr"
@@ -127,6 +105,22 @@ END {
 }
 
 # Bars of the escape rate per level, with each target as a line across its bar.
+# A table of counts per level, one column for each key of `columns`, from `counts[level, key]`.
+function countTable(title, columns, counts,    header, rule, c, i, l, row) {
+    print ""
+    print title
+    print ""
+    header = "| level |"; rule = "|---|"
+    for (c in columns) { header = header " " c " |"; rule = rule "---|" }
+    print header; print rule
+    for (i = 1; i <= nl; ++i) {
+        l = order[i]; row = "| " l " |"
+        for (c in columns)
+            row = row " " counts[l, c] + 0 " |"
+        print row
+    }
+}
+
 function writeChart(    w, h, left, bottom, bw, gap, i, l, x, y, bh, ty) {
     w = 640; h = 320; left = 50; bottom = 270; bw = 60; gap = 36
     printf "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" font-family=\"sans-serif\" font-size=\"12\">\n", w, h > chart
