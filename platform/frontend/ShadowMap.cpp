@@ -81,7 +81,7 @@ void ShadowMap::render(const Mat4& lightViewProjection,
     for (const MeshRenderer* r : casters)
         forEachPart(*r, [&](ShapeMeshes::Kind kind, const Mat4& m) {
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
-            meshes.draw(kind);
+            meshes.drawCoarse(kind);
         });
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

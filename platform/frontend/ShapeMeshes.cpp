@@ -121,10 +121,11 @@ MeshData face() {
 } // namespace
 
 ShapeMeshes::ShapeMeshes() {
-    const MeshData data[KindCount] = {box(), sphere(12, 20), cylinder(20), plane(), face()};
-    glGenVertexArrays(KindCount, vaos_.data());
-    glGenBuffers(KindCount * 2, buffers_.data());
-    for (int k = 0; k < KindCount; ++k) {
+    const MeshData data[kMeshCount] = {box(),  sphere(12, 20), cylinder(20),   plane(),
+                                       face(), sphere(6, 10),  cylinder(10)};
+    glGenVertexArrays(kMeshCount, vaos_.data());
+    glGenBuffers(kMeshCount * 2, buffers_.data());
+    for (int k = 0; k < kMeshCount; ++k) {
         glBindVertexArray(vaos_[k]);
         glBindBuffer(GL_ARRAY_BUFFER, buffers_[k * 2]);
         glBufferData(GL_ARRAY_BUFFER,
@@ -145,14 +146,18 @@ ShapeMeshes::ShapeMeshes() {
 }
 
 ShapeMeshes::~ShapeMeshes() {
-    glDeleteVertexArrays(KindCount, vaos_.data());
-    glDeleteBuffers(KindCount * 2, buffers_.data());
+    glDeleteVertexArrays(kMeshCount, vaos_.data());
+    glDeleteBuffers(kMeshCount * 2, buffers_.data());
 }
 
-void ShapeMeshes::draw(Kind kind) const {
+void ShapeMeshes::drawCoarse(Kind kind) const {
+    drawMesh(kind == Sphere ? kCoarseSphere : kind == Cylinder ? kCoarseCylinder : kind);
+}
+
+void ShapeMeshes::drawMesh(int mesh) const {
     ++drawCalls_;
-    glBindVertexArray(vaos_[kind]);
-    glDrawElements(GL_TRIANGLES, counts_[kind], GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(vaos_[mesh]);
+    glDrawElements(GL_TRIANGLES, counts_[mesh], GL_UNSIGNED_SHORT, nullptr);
 }
 
 } // namespace nl

@@ -25,7 +25,10 @@ class ShapeMeshes {
     ~ShapeMeshes();
 
     /// Draws `kind` with the bound program (attribute 0 position, 1 normal).
-    void draw(Kind kind) const;
+    void draw(Kind kind) const { drawMesh(kind); }
+    /// The same with half the rings and segments of the round meshes: depth into a shadow map,
+    /// whose texels are coarser than those triangles, costs a software renderer per triangle.
+    void drawCoarse(Kind kind) const;
     /// Draw calls made since the last resetDrawCalls().
     int drawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }
@@ -33,9 +36,14 @@ class ShapeMeshes {
     int triangles(Kind kind) const { return counts_[kind] / 3; }
 
   private:
-    std::array<unsigned, KindCount> vaos_{};
-    std::array<unsigned, KindCount * 2> buffers_{};
-    std::array<int, KindCount> counts_{};
+    // The kinds, then the coarse sphere and cylinder.
+    static constexpr int kCoarseSphere = KindCount, kCoarseCylinder = KindCount + 1,
+                         kMeshCount = KindCount + 2;
+    void drawMesh(int mesh) const;
+
+    std::array<unsigned, kMeshCount> vaos_{};
+    std::array<unsigned, kMeshCount * 2> buffers_{};
+    std::array<int, kMeshCount> counts_{};
     mutable int drawCalls_ = 0;
 };
 
